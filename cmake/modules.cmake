@@ -1,0 +1,15 @@
+# spruce_library(<name> <folder> [<library>...]): every source under the folder, as one library.
+function(spruce_library name folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARGN})
+endfunction()
+
+# spruce_tests(<name> <folder> [<library>...]): every source under the folder, as the test program <name>-tests.
+function(spruce_tests name folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  add_executable(${name}-tests ${sources})
+  target_link_libraries(${name}-tests PRIVATE test-support GTest::gmock_main ${ARGN})
+  gtest_discover_tests(${name}-tests DISCOVERY_MODE PRE_TEST PROPERTIES LABELS ${name})
+endfunction()
