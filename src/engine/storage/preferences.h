@@ -4,13 +4,15 @@
 #include <string>
 #include <string_view>
 
+#include "engine/storage/disk.h"
+
 namespace spruce {
 
 /// The player's stored integers and strings. A change reaches the disk within a second, off the main thread.
 class Preferences {
  public:
   /// Keeps them in `prefs.json` in the folder; with no folder, only in memory.
-  explicit Preferences(const std::string& folder);
+  explicit Preferences(const std::string& folder, Disk& disk = Disk::Real());
   /// Saves.
   ~Preferences();
 
@@ -27,7 +29,7 @@ class Preferences {
   void SaveSoon();
 
  private:
-  struct State;
+  class State;
   std::unique_ptr<State> state_;
 };
 

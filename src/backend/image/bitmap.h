@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/content/assets.h"
+
+namespace spruce {
+
+struct Pixel {
+  std::uint8_t r = 0, g = 0, b = 0, a = 0;
+};
+
+/// A picture in memory, in rows from the bottom up.
+struct Bitmap {
+  Bitmap() = default;
+  Bitmap(int columns, int rows)
+      : width(columns), height(rows), pixels(static_cast<std::size_t>(columns) * rows) {}
+
+  Pixel& At(int x, int y) { return pixels[y * width + x]; }
+  const Pixel& At(int x, int y) const { return pixels[y * width + x]; }
+  Plane Alpha() const;
+
+  int width = 0, height = 0;
+  std::vector<Pixel> pixels;
+};
+
+/// Both throw `std::runtime_error` when they fail, and are safe on any thread.
+Bitmap LoadPng(const std::string& file);
+void SavePng(const Bitmap& bitmap, const std::string& file);
+
+}  // namespace spruce
