@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/content/catalogue.h"
+
+namespace spruce {
+
+/// Lets scenes name the monetization components.
+void RegisterMonetization(Catalogue& catalogue);
+
+}  // namespace spruce

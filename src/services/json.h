@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace spruce {
+
+/// The members of a plain record, by their names in its JSON form.
+struct JsonField {
+  std::string name;
+  std::variant<bool*, int*, std::string*> member;
+};
+using JsonFields = std::vector<JsonField>;
+
+/// The text as a JSON string, with its quotes.
+std::string JsonQuoted(std::string_view text);
+/// One JSON object with the fields in order.
+std::string WriteJson(const JsonFields& fields);
+/// Sets the fields that the text names. Unless it is an object and each of them has a value that fits, it
+/// sets none and returns false.
+bool ReadJson(std::string_view text, const JsonFields& fields);
+
+}  // namespace spruce
