@@ -1,0 +1,174 @@
+#include "rubmask/rubmask.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace spruce::RubmaskAsset {
+namespace {
+
+constexpr float kShowDelay = 0.1f;
+/// The tail of a blur is fainter than this. Nobody can see it, so nobody should have to paint it.
+constexpr int kFaintestVisible = 8;
+constexpr float kParallel = 1e-6f;
+
+Sprite PictureOf(const Renderer& renderer) {
+  if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(&renderer)) return sprite->sprite;
+  if (const auto* image = dynamic_cast<const Image*>(&renderer)) return image->sprite;
+  return renderer.material ? renderer.material->main_texture : nullptr;
+}
+
+Vec2 ImageSizeOf(const Renderer& renderer) {
+  const Sprite picture = PictureOf(renderer);
+  if (!picture || dynamic_cast<const Image*>(&renderer)) return renderer.LocalBounds().Size();
+  return Vec2(picture->width, picture->height);
+}
+
+/// Where the picture's lower left and upper right corners are in its object's space.
+Rect PictureCorners(const Renderer& renderer) {
+  const Rect bounds = renderer.LocalBounds();
+  const auto* sprite = dynamic_cast<const SpriteRenderer*>(&renderer);
+  const Vec2 flip(1, sprite && sprite->flip_y ? -1 : 1);
+  return {bounds.min * flip, bounds.max * flip};
+}
+
+Canvas::Mode SpaceOf(const Object& object) {
+  const Ref<Canvas> canvas = object.GetAbove<Canvas>();
+  return canvas ? canvas->mode : Canvas::Mode::kWorld;
+}
+
+/// Where a ray meets the plane of an object, if it does.
+std::optional<Vec3> Cut(const Ray& ray, const Object& object) {
+  const Vec3 normal = object.Rotation() * Vec3(0, 0, 1);
+  const float approach = glm::dot(normal, ray.direction);
+  if (std::abs(approach) < kParallel) return {};
+  const float distance = glm::dot(normal, object.Position() - ray.origin) / approach;
+  if (distance <= 0) return {};
+  return ray.origin + ray.direction * distance;
+}
+
+/// Sets the texels under which the picture shows. Returns whether there are any.
+bool MarkVisible(const Plane& alpha, Plane& texels) {
+  bool any = false;
+  for (int y = 0; y < alpha.height; ++y) {
+    for (int x = 0; x < alpha.width; ++x) {
+      if (alpha.At(x, y) < kFaintestVisible) continue;
+      texels.At(x * texels.width / alpha.width, y * texels.height / alpha.height) = 1;
+      any = true;
+    }
+  }
+  return any;
+}
+
+}  // namespace
+
+Rubmask::Rubmask() {
+  cardInput.OnScratch = [this](Vec2 screen) { return ScratchPoint(screen); };
+  cardInput.OnScratchHole = [this](Vec2 point) { cardRenderer.ScratchHole(CurrentBrush(), point); };
+  cardInput.OnScratchLine = [this](Vec2 start, Vec2 end) {
+    cardRenderer.ScratchLine(CurrentBrush(), start, end);
+  };
+}
+
+void Rubmask::Describe(Schema& schema) {
+  // A manager or a stage may supply what the scene leaves out.
+  schema.Optional("MainCamera", MainCamera);
+  schema.Optional("Surface", Surface);
+  schema.Optional("Eraser", Eraser);
+  schema.Optional("BrushPos", BrushPos);
+  schema.Choice("Progress", Progress, {"CutOff", "Whole"});
+  schema.Field("BrushScale", BrushScale);
+  schema.Field("InputEnabled", InputEnabled);
+  schema.Method("FillInstantly", &Rubmask::FillInstantly);
+  schema.Method("ClearInstantly", &Rubmask::ClearInstantly);
+}
+
+void Rubmask::Start() {
+  RenderTextureQuality = Quality::Low;
+  if (!Eraser) Log().Fault(object().Path() + ": the card has no Eraser");
+  Init();
+}
+
+void Rubmask::Init() {
+  surfaceRenderer = Surface->Get<Renderer>();
+  if (!surfaceRenderer) return Log().Error("Can't find Renderer or RectTransform Component!");
+  if (!ScratchSurface) ScratchSurface = std::make_shared<Material>(Material{PictureOf(*surfaceRenderer)});
+  surfaceRenderer->material = ScratchSurface;
+  CreateRenderTexture();
+  Invoke(kShowDelay, [this] { chnge(); });
+}
+
+void Rubmask::CreateRenderTexture() {
+  if (!surfaceRenderer) return;
+  cardRenderer.CreateRenderTexture(ImageSizeOf(*surfaceRenderer), static_cast<int>(RenderTextureQuality));
+  ScratchSurface->mask = cardRenderer.RenderTexture();
+  counted_ = RenderTexture();
+  const Sprite picture = PictureOf(*surfaceRenderer);
+  const bool cut_off = Progress == ProgressArea::CutOff && picture;
+  if (!cut_off || !MarkVisible(Assets().AlphaOf(picture), counted_)) std::ranges::fill(counted_.texels, 1);
+}
+
+void Rubmask::chnge() {
+  if (auto* sprite = dynamic_cast<SpriteRenderer*>(surfaceRenderer.Get())) sprite->color = White();
+}
+
+void Rubmask::Update() {
+  if (std::exchange(lastFrameId, Time().frame) == Time().frame) return;
+  cardInput.Update(InputEnabled && surfaceRenderer);
+  if (std::exchange(isFirstFrame, false)) ClearInstantly();
+  cardRenderer.IsScratched = false;
+  cardInput.Scratch();
+}
+
+void Rubmask::Clear() {
+  isFirstFrame = true;
+  cardRenderer.IsScratched = true;
+}
+
+void Rubmask::ResetRenderTexture() {
+  CreateRenderTexture();
+  Clear();
+}
+
+void Rubmask::ScratchHole(Vec2 point) {
+  cardInput.OnScratchHole(point);
+  cardRenderer.IsScratched = true;
+}
+
+void Rubmask::ScratchLine(Vec2 start, Vec2 end) {
+  cardInput.OnScratchLine(start, end);
+  cardRenderer.IsScratched = true;
+}
+
+void Rubmask::SetScratchTexture(const Plane& texture) {
+  const Plane kept = texture;  // It may be the very mask that is about to be replaced.
+  Init();
+  cardRenderer.Copy(kept);
+}
+
+Vec3 Rubmask::TexelToWorld(int x, int y) const {
+  const Vec2 share = (Vec2(x, y) + 0.5f) / Vec2(RenderTexture().width, RenderTexture().height);
+  return Apply(Surface->LocalToWorld(), Vec3(PictureCorners(*surfaceRenderer).At(share), 0));
+}
+
+Vec2 Rubmask::ToPixels(Vec3 world) const {
+  const Rect corners = PictureCorners(*surfaceRenderer);
+  return (Vec2(Surface->WorldToLocal(world)) - corners.min) / corners.Size() * cardRenderer.ImageSize();
+}
+
+std::optional<Vec2> Rubmask::ScratchPoint(Vec2 screen) const {
+  const Canvas::Mode space = SpaceOf(*Surface);
+  if (space == Canvas::Mode::kOverlay) return ToPixels({screen, 0});
+  const bool on_screen = space == Canvas::Mode::kCamera;
+  const Camera& camera = MainCamera ? *MainCamera : *Camera::Main();
+  if (camera.orthographic) {
+    if (!BrushPos) return {};
+    const bool project = on_screen && SpaceOf(*BrushPos) == Canvas::Mode::kWorld;
+    return ToPixels(project ? Apply(camera.WorldToScreen(), BrushPos->Position()) : BrushPos->Position());
+  }
+  if (on_screen) return ToPixels({screen, 0});
+  const std::optional<Vec3> cut = Cut(camera.ScreenToRay(screen), *Surface);
+  return cut ? ToPixels(*cut) : Vec2{0};
+}
+
+}  // namespace spruce::RubmaskAsset
