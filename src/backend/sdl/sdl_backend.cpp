@@ -1,0 +1,17 @@
+#include "backend/sdl/sdl_backend.h"
+
+namespace spruce {
+
+std::vector<MachineEvent> SdlBackend::Poll() {
+  mixer_.Tend();
+  return events_.Read();
+}
+
+void SdlBackend::Draw(const DrawList& frame) {
+  painter_.Draw(frame, window_.Fit());
+  SDL_GL_SwapWindow(window_.handle());
+}
+
+bool OpenUrl(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
+
+}  // namespace spruce

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "backend/sdl/event_reader.h"
+#include "backend/sdl/mixer.h"
+#include "backend/sdl/painter.h"
+#include "backend/sdl/window.h"
+#include "engine/backend.h"
+
+namespace spruce {
+
+/// The player's machine: a window, a mouse or touch screen, and a speaker. Making one throws
+/// `std::runtime_error` if there is no display.
+class SdlBackend : public Backend {
+ public:
+  std::vector<MachineEvent> Poll() override;
+  bool SupportsTouch() const override { return events_.Touched(); }
+  void KeepScreenAwake() override { SDL_DisableScreenSaver(); }
+  void Keep(std::span<const Sprite> sprites) override { painter_.sprites.Keep(sprites); }
+  bool Ready() override { return painter_.sprites.Collect(); }
+  void Draw(const DrawList& frame) override;
+  Plane ReadAlpha(const SpriteAsset& sprite) override { return LoadPng(sprite.file).Alpha(); }
+  Speaker& speaker() override { return mixer_; }
+
+ private:
+  sdl::Window window_{sdl::Window::Kind::kOnScreen};
+  sdl::EventReader events_{window_};
+  sdl::Painter painter_;
+  sdl::Mixer mixer_;
+};
+
+/// Shows a page in the player's browser, and says whether that could be started.
+bool OpenUrl(const std::string& url);
+
+}  // namespace spruce
