@@ -21,8 +21,17 @@ struct Value {
 
   [[noreturn]] void Fail(std::string_view problem) const { data.Fail(owner.Path(), problem); }
   const std::string& Text() const;
+  /// Read over `start`, which keeps whatever the value leaves out.
+  template <class T>
+  T As(T start = {}) const {
+    Read(*this, start);
+    return start;
+  }
+  /// Three angles, or one about z.
+  Vec3 Angles() const;
   /// The entries of a list; a single value is a list of one.
   std::vector<Value> Items() const;
+  /// The entries of a map, less those that are `~` or "" and so count as not given.
   std::vector<Value> Entries() const;
   /// The object at a path. Its first name is the nearest of that name below the owner or, failing that, below
   /// each ancestor in turn; "." is the owner itself.

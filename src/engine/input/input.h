@@ -38,7 +38,9 @@ class Input {
   void Step();
 
  private:
-  void Track(const MachineEvent& event);
+  /// Keeps the list of touches, and says whether the event counts.
+  bool Track(const MachineEvent& event);
+  void MoveTo(Vec2 position);
 
   std::deque<MachineEvent> queue_;
   std::vector<Touch> touches_;

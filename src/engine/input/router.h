@@ -22,6 +22,7 @@ class Router {
   void Press(bool suspended);
   void Notify(void (PointerTarget::*hook)());
 
+  Ref<Control> control_;
   std::vector<Ref<PointerTarget>> holders_;
 };
 

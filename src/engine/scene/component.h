@@ -51,6 +51,8 @@ class Component : public Entity {
 
   /// Calls the hooks that a change of state is due.
   void Refresh();
+  /// Calls the last hooks, and says whether there were any left to call.
+  bool Retire();
   void Call(void (Component::*hook)());
 
   Object* object_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +52,7 @@ class World {
   void CallAll(void (Component::*hook)());
   void Doom(Component& component);
   void Doom(Object& object);
+  bool RetireDoomed();
   void DestroyDoomed();
   void LoadPending();
   void BuildRequested();
@@ -58,7 +60,7 @@ class World {
   void Empty(Object& root);
 
   std::unique_ptr<Object> scene_, kept_, next_;
-  std::string requested_;
+  std::optional<std::string> requested_;
   bool in_background_ = false;
   std::vector<Ref<Component>> starting_, started_, doomed_components_;
   std::vector<Ref<Object>> doomed_objects_;

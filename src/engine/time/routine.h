@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -30,6 +31,7 @@ class [[nodiscard]] Routine {
  public:
   struct promise_type {
     Wait wait;
+    std::int64_t waiting_since = -1;
     std::exception_ptr error;
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }

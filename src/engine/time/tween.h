@@ -40,7 +40,9 @@ class Tween : public Entity {
 
  private:
   friend class Tweener;
-  void Advance(float delta);
+  /// Counts the time, and says whether the delay is over.
+  bool Tick();
+  void Apply();
 
   Ref<Entity> target_, owner_;
   unsigned channels_;

@@ -47,17 +47,20 @@ class ScrollView : public Control {
  public:
   void Describe(Schema& schema) override;
   void Style(Pen& pen) const override { pen.clip = Area(); }
-  /// Follows the pointer for one step. A press that turns into a drag cancels the button that it began on.
-  void Track(Ref<Control> pressed);
+  /// A press that turns into a drag cancels the button that it began on.
+  void Update() override;
 
   Ref<Object> content;
   float travel = 0;
 
  private:
+  /// The control under the pointer, if it is this one or scrolls in it.
+  Ref<Control> Pointed();
   void ScrollBy(float distance);
 
+  Ref<Control> gripped_;
   float last_y_ = 0, velocity_ = 0;
-  bool gripped_ = false, dragging_ = false;
+  bool dragging_ = false;
 };
 
 }  // namespace spruce
