@@ -1,6 +1,7 @@
 #include "engine/math.h"
 
 #include <glm/gtc/quaternion.hpp>
+#include <initializer_list>
 
 namespace spruce {
 

@@ -31,7 +31,7 @@ struct TrackReader {
   bool linear;
 
   template <class T, class Target, class Reader, class Setter>
-  void Add(const Value& track, Ref<Target> target, Reader read, Setter set) {
+  void AddKeys(const Value& track, Ref<Target> target, Reader read, Setter set) {
     std::vector<std::pair<float, T>> keys;
     for (const Value& key : track.Entries()) {
       if (!keys.empty() && TimeOf(key) <= keys.back().first) key.Fail("keys have to be in the order of their times");
@@ -52,7 +52,7 @@ struct TrackReader {
 
   template <class T, class Target, class Setter>
   void Add(const Value& track, Ref<Target> target, Setter set, T start = {}) {
-    Add<T>(track, target, [start](const Value& key) { return key.As(start); }, set);
+    AddKeys<T>(track, target, [start](const Value& key) { return key.As(start); }, set);
   }
 
   void Add(const Value& track) {
@@ -72,7 +72,7 @@ struct TrackReader {
         o.SetLocalPosition(position);
       });
     } else if (property == "rot") {
-      Add<Vec3>(track, object, std::mem_fn(&Value::Angles), [](Object& o, Vec3 to) { o.SetLocalRotation(FromEuler(to)); });
+      AddKeys<Vec3>(track, object, std::mem_fn(&Value::Angles), [](Object& o, Vec3 to) { o.SetLocalRotation(FromEuler(to)); });
     } else if (property == "scale") {
       Add<Vec3>(track, object, [](Object& o, Vec3 to) { o.SetLocalScale(to); }, Vec3(1));
     } else if (property == "active") {
