@@ -4,7 +4,9 @@
 
 namespace spruce {
 
-EngineOptions EngineTest::Options() { return {.content_dir = SPRUCE_CONTENT_DIR, .asset_dir = SPRUCE_ASSET_DIR, .seed = 1}; }
+EngineOptions EngineTest::Options() {
+  return {.content_dir = SPRUCE_CONTENT_DIR, .asset_dir = SPRUCE_ASSET_DIR, .seed = 1};
+}
 
 void EngineTest::Launch(Catalogue catalogue) {
   engine_.reset();

@@ -11,8 +11,8 @@
 
 namespace spruce {
 
-/// A headless engine with the real content, to which a test adds scenes of its own. A fault or an error in the
-/// log fails the test, unless the test takes it.
+/// A headless engine with the real content, to which a test adds scenes of its own. A fault or an error in
+/// the log fails the test, unless the test takes it.
 class EngineTest : public testing::Test {
  protected:
   static EngineOptions Options();

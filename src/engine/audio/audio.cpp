@@ -67,7 +67,8 @@ void AudioSource::Stop() {
 }
 
 bool AudioSource::IsPlaying() const {
-  return std::ranges::any_of(Audio().voices_, [this](const auto& voice) { return voice.source.Get() == this; });
+  return std::ranges::any_of(Audio().voices_,
+                             [this](const auto& voice) { return voice.source.Get() == this; });
 }
 
 void AudioSource::SetVolume(float volume) {

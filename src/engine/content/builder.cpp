@@ -103,7 +103,8 @@ class Builder {
     }
     const SpriteAsset& sprite = *renderer->sprite;
     const std::string_view document = std::string_view(sprite.name).substr(0, sprite.name.rfind('/'));
-    if (!placed) object.SetLocalPosition({sprite.pivot - (document == heritage.document ? heritage.place : Vec2()), 0});
+    if (!placed)
+      object.SetLocalPosition({sprite.pivot - (document == heritage.document ? heritage.place : Vec2()), 0});
     heritage.document = document;
     heritage.place = sprite.pivot;
   }

@@ -38,7 +38,8 @@ const Catalogue::Type* Catalogue::Find(std::string_view name) const {
 }
 
 std::string_view Catalogue::NameOf(const Component& component) const {
-  const auto found = std::ranges::find_if(types_, [&](const Type& type) { return *type.id == typeid(component); });
+  const auto found =
+      std::ranges::find_if(types_, [&](const Type& type) { return *type.id == typeid(component); });
   return found == types_.end() ? std::string_view() : found->name;
 }
 

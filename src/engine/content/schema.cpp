@@ -51,7 +51,8 @@ std::vector<Object*> Nearest(Object& top, std::string_view name) {
   std::vector<Object*> found;
   for (std::vector<Object*> level{&top}; found.empty() && !level.empty();) {
     for (const Object* parent : std::exchange(level, {})) {
-      for (const auto& child : parent->Children()) (child->name == name ? found : level).push_back(child.get());
+      for (const auto& child : parent->Children())
+        (child->name == name ? found : level).push_back(child.get());
     }
   }
   return found;
@@ -91,7 +92,8 @@ Component& Callee(const Object& object, const Call& call, const Value& value) {
   for (const auto& component : object.Components()) {
     if (!call.type.empty() && Engine::Current().catalogue.NameOf(*component) != call.type) continue;
     if (!Schema(*component).HasMethod(call.method)) continue;
-    if (callee) value.Fail(fmt::format("two components of '{}' have '{}': name the type", object.Path(), call.method));
+    if (callee)
+      value.Fail(fmt::format("two components of '{}' have '{}': name the type", object.Path(), call.method));
     callee = component.get();
   }
   if (!callee) value.Fail(fmt::format("'{}' has no method for '{}'", object.Path(), value.Text()));
@@ -115,7 +117,8 @@ void AddListener(const Value& value, Event& event) {
 }  // namespace
 
 const std::string& Value::Text() const {
-  if (data.kind != kText) Fail("expected a single value" + (data.key.empty() ? "" : " for '" + data.key + "'"));
+  if (data.kind != kText)
+    Fail("expected a single value" + (data.key.empty() ? "" : " for '" + data.key + "'"));
   if (data.text.find('$') != data.text.npos) Fail("'" + data.text + "' names an unknown parameter");
   return data.text;
 }
@@ -143,9 +146,11 @@ Object& Value::Resolve(std::string_view path) const {
   const std::size_t slash = path.find('/');
   for (Ref<Object> scope = owner; scope; scope = scope->Parent()) {
     const std::vector<Object*> found = Nearest(*scope, path.substr(0, slash));
-    if (found.size() > 1) Fail(fmt::format("'{}' could be in '{}' or '{}'", path, found[0]->Path(), found[1]->Path()));
+    if (found.size() > 1)
+      Fail(fmt::format("'{}' could be in '{}' or '{}'", path, found[0]->Path(), found[1]->Path()));
     if (found.empty()) continue;
-    if (const Ref<Object> object = slash == path.npos ? found[0] : found[0]->Find(path.substr(slash + 1))) return *object;
+    if (const Ref<Object> object = slash == path.npos ? found[0] : found[0]->Find(path.substr(slash + 1)))
+      return *object;
   }
   Fail(fmt::format("there is no object '{}'", path));
 }
@@ -155,7 +160,8 @@ std::vector<Object*> Value::Objects() const {
   for (const Value& item : Leaves(*this)) {
     const std::string_view path = item.Text();
     if (path.ends_with("/*")) {
-      for (const auto& child : item.Resolve(path.substr(0, path.size() - 2)).Children()) objects.push_back(child.get());
+      for (const auto& child : item.Resolve(path.substr(0, path.size() - 2)).Children())
+        objects.push_back(child.get());
     } else {
       objects.push_back(&item.Resolve(path));
     }
@@ -173,7 +179,8 @@ void Read(const Value& value, int& out) {
 }
 
 void Read(const Value& value, float& out) {
-  if (!ParseWhole(value.Text(), out) || !std::isfinite(out)) value.Fail("expected a number, not '" + value.Text() + "'");
+  if (!ParseWhole(value.Text(), out) || !std::isfinite(out))
+    value.Fail("expected a number, not '" + value.Text() + "'");
 }
 
 void Read(const Value& value, std::string& out) { out = value.Text(); }
@@ -183,10 +190,13 @@ void Read(const Value& value, Vec3& out) { ReadVector(value, out); }
 void Read(const Value& value, Color& out) {
   const std::string_view text = value.Text();
   std::uint32_t bits = 0;
-  if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9) || !ParseWhole(text.substr(1), bits, 16)) {
+  if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9) ||
+      !ParseWhole(text.substr(1), bits, 16)) {
     value.Fail("expected \"#rrggbb\" or \"#rrggbbaa\", not '" + value.Text() + "'");
   }
-  const auto byte = [&](int index) { return static_cast<float>(bits >> (4 * (text.size() - 3) - 8 * index) & 255) / 255; };
+  const auto byte = [&](int index) {
+    return static_cast<float>(bits >> (4 * (text.size() - 3) - 8 * index) & 255) / 255;
+  };
   out = {byte(0), byte(1), byte(2), text.size() == 9 ? byte(3) : out.a};
 }
 
@@ -205,7 +215,8 @@ void Read(const Value& value, Event& out) {
 }
 
 Schema::Schema(Component& component) : component_(component) {
-  fields_.push_back({"enabled", [&component](const Value& value) { component.SetEnabled(value.As<bool>()); }, false});
+  fields_.push_back(
+      {"enabled", [&component](const Value& value) { component.SetEnabled(value.As<bool>()); }, false});
   Method("SetEnabled", &Component::SetEnabled);
   component.Describe(*this);
 }
@@ -214,7 +225,8 @@ void Schema::AddField(std::string_view name, void* field, void (*read)(const Val
   fields_.push_back({std::string(name), [field, read](const Value& value) { read(value, field); }, required});
 }
 
-void Schema::AddChoice(std::string_view name, std::vector<std::string_view> names, std::function<void(int)> set) {
+void Schema::AddChoice(std::string_view name, std::vector<std::string_view> names,
+                       std::function<void(int)> set) {
   const auto read = [names = std::move(names), set = std::move(set)](const Value& value) {
     const auto chosen = std::ranges::find(names, value.Text());
     if (chosen == names.end()) value.Fail("'" + value.Text() + "' is no choice for '" + value.data.key + "'");
@@ -235,11 +247,14 @@ void Schema::Fill(const Value& fields) const {
   }
   for (const FieldEntry& field : fields_) {
     const Data* given = fields.data.Find(field.name);
-    if (field.required && (!given || Blank(*given))) fields.Fail(fields.data.key + " needs '" + field.name + "'");
+    if (field.required && (!given || Blank(*given)))
+      fields.Fail(fields.data.key + " needs '" + field.name + "'");
   }
 }
 
-bool Schema::HasMethod(std::string_view name) const { return std::ranges::count(methods_, name, &MethodEntry::name) > 0; }
+bool Schema::HasMethod(std::string_view name) const {
+  return std::ranges::count(methods_, name, &MethodEntry::name) > 0;
+}
 
 std::function<void()> Schema::Bind(std::string_view name, const Value& argument) const {
   const auto method = std::ranges::find(methods_, name, &MethodEntry::name);

@@ -26,7 +26,8 @@ std::optional<Data> Take(Data& map, std::string_view key) {
 /// The same for an entry that has to be a map; an empty one if it is missing.
 Data TakeMap(Data& map, std::string_view key) {
   Data entry = Take(map, key).value_or(Data{.key = std::string(key), .file = map.file, .line = map.line});
-  if (entry.kind != kNothing && entry.kind != kMap) entry.Fail(map.key, "'" + entry.key + "' has to be a map");
+  if (entry.kind != kNothing && entry.kind != kMap)
+    entry.Fail(map.key, "'" + entry.key + "' has to be a map");
   entry.kind = kMap;
   return entry;
 }
@@ -82,11 +83,14 @@ std::vector<Data> Unroll(Data object) {
   std::vector<Data> copies;
   for (const Data& item : each->items) {
     const auto count = [&](const char* key, std::size_t value) {
-      return Data{.kind = kText, .text = std::to_string(value), .key = key, .file = item.file, .line = item.line};
+      return Data{
+          .kind = kText, .text = std::to_string(value), .key = key, .file = item.file, .line = item.line};
     };
     Data variables{.kind = kMap, .key = "each"};
-    variables.items = {Named("item", item), count("index", copies.size()), count("number", copies.size() + 1)};
-    if (item.kind == kMap) variables.items.insert(variables.items.begin(), item.items.begin(), item.items.end());
+    variables.items = {Named("item", item), count("index", copies.size()),
+                       count("number", copies.size() + 1)};
+    if (item.kind == kMap)
+      variables.items.insert(variables.items.begin(), item.items.begin(), item.items.end());
     Substitute(copies.emplace_back(object), variables);
     copies.back().key += std::to_string(copies.size());
   }
@@ -125,11 +129,13 @@ Data Instantiate(const Data& name, Data arguments, const std::string& instance) 
   Data object = *stored;
   Data parameters = TakeMap(object, "params");
   for (Data& argument : arguments.items) {
-    if (!parameters.Find(argument.key)) argument.Fail(instance, name.text + " has no parameter '" + argument.key + "'");
+    if (!parameters.Find(argument.key))
+      argument.Fail(instance, name.text + " has no parameter '" + argument.key + "'");
     Put(parameters, std::move(argument));
   }
   for (Data& parameter : parameters.items) {
-    if (parameter.kind == kNothing) name.Fail(instance, name.text + " needs the parameter '" + parameter.key + "'");
+    if (parameter.kind == kNothing)
+      name.Fail(instance, name.text + " needs the parameter '" + parameter.key + "'");
     // A default may be made of the other parameters.
     if (parameter.file == stored->file) Substitute(parameter, Data(parameters));
   }

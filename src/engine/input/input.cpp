@@ -28,8 +28,9 @@ void Input::Step() {
 }
 
 bool Input::Track(const MachineEvent& event) {
-  const auto touch = std::ranges::find_if(
-      touches_, [&](const Touch& each) { return each.finger == event.finger && each.phase != Touch::Phase::kEnded; });
+  const auto touch = std::ranges::find_if(touches_, [&](const Touch& each) {
+    return each.finger == event.finger && each.phase != Touch::Phase::kEnded;
+  });
   if (touch == touches_.end()) {
     if (event.kind != kPress || (!multi_touch && !touches_.empty())) return false;
     touches_.push_back({event.finger, Touch::Phase::kBegan, event.position});

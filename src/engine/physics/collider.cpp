@@ -13,7 +13,8 @@ Vec2 Across(Vec2 v) { return {-v.y, v.x}; }
 Vec2 Nearest(const Collider::Shape& shape, Vec2 point) {
   Vec2 nearest = shape.centre;
   for (const Vec2 half : {shape.half_x, shape.half_y}) {
-    if (half != Vec2()) nearest += half * std::clamp(dot(point - shape.centre, half) / dot(half, half), -1.f, 1.f);
+    if (half != Vec2())
+      nearest += half * std::clamp(dot(point - shape.centre, half) / dot(half, half), -1.f, 1.f);
   }
   return nearest;
 }
@@ -29,7 +30,8 @@ void Report(const Collider& collider, Object& other) {
 }  // namespace
 
 bool Collider::Shape::Overlaps(const Shape& other) const {
-  // Two convex shapes are apart only if some axis parts them: a side's normal, or the way to a circle's centre.
+  // Two convex shapes are apart only if some axis parts them: a side's normal, or the way to a circle's
+  // centre.
   const Vec2 axes[] = {Across(half_x),
                        Across(half_y),
                        Across(other.half_x),
@@ -38,13 +40,16 @@ bool Collider::Shape::Overlaps(const Shape& other) const {
                        centre - Nearest(other, centre)};
   return std::ranges::none_of(axes, [&](Vec2 axis) {
     const auto reach = [axis](const Shape& shape) {
-      return std::abs(dot(shape.half_x, axis)) + std::abs(dot(shape.half_y, axis)) + shape.radius * length(axis);
+      return std::abs(dot(shape.half_x, axis)) + std::abs(dot(shape.half_y, axis)) +
+             shape.radius * length(axis);
     };
     return std::abs(dot(other.centre - centre, axis)) > reach(*this) + reach(other);
   });
 }
 
-Rect Collider::Shape::Bounds() const { return Rect::Around(centre, 2.f * (abs(half_x) + abs(half_y) + radius)); }
+Rect Collider::Shape::Bounds() const {
+  return Rect::Around(centre, 2.f * (abs(half_x) + abs(half_y) + radius));
+}
 
 void Collider::Describe(Schema& schema) {
   schema.Field("trigger", trigger);
@@ -56,7 +61,8 @@ void Collider::OnDisable() { std::erase(Engine::Current().physics.colliders_, Re
 
 Collider::Shape BoxCollider::WorldShape() const {
   const Mat4 to_world = object().LocalToWorld();
-  return {Apply(to_world, Vec3(offset, 0)), Vec2(to_world[0]) * size.x / 2.f, Vec2(to_world[1]) * size.y / 2.f};
+  return {Apply(to_world, Vec3(offset, 0)), Vec2(to_world[0]) * size.x / 2.f,
+          Vec2(to_world[1]) * size.y / 2.f};
 }
 
 void BoxCollider::Describe(Schema& schema) {

@@ -10,7 +10,8 @@ namespace {
 
 /// A key's time is its name in the map.
 float TimeOf(const Value& key) {
-  const Data name{.kind = Data::Kind::kText, .text = key.data.key, .file = key.data.file, .line = key.data.line};
+  const Data name{
+      .kind = Data::Kind::kText, .text = key.data.key, .file = key.data.file, .line = key.data.line};
   return Value{name, key.owner}.As<float>();
 }
 
@@ -34,7 +35,8 @@ struct TrackReader {
   void AddKeys(const Value& track, Ref<Target> target, Reader read, Setter set) {
     std::vector<std::pair<float, T>> keys;
     for (const Value& key : track.Entries()) {
-      if (!keys.empty() && TimeOf(key) <= keys.back().first) key.Fail("keys have to be in the order of their times");
+      if (!keys.empty() && TimeOf(key) <= keys.back().first)
+        key.Fail("keys have to be in the order of their times");
       keys.emplace_back(TimeOf(key), read(key));
     }
     if (keys.empty()) track.Fail("a track needs a key");
@@ -52,7 +54,8 @@ struct TrackReader {
 
   template <class T, class Target, class Setter>
   void Add(const Value& track, Ref<Target> target, Setter set, T start = {}) {
-    AddKeys<T>(track, target, [start](const Value& key) { return key.As(start); }, set);
+    AddKeys<T>(
+        track, target, [start](const Value& key) { return key.As(start); }, set);
   }
 
   void Add(const Value& track) {
@@ -72,9 +75,11 @@ struct TrackReader {
         o.SetLocalPosition(position);
       });
     } else if (property == "rot") {
-      AddKeys<Vec3>(track, object, std::mem_fn(&Value::Angles), [](Object& o, Vec3 to) { o.SetLocalRotation(FromEuler(to)); });
+      AddKeys<Vec3>(track, object, std::mem_fn(&Value::Angles),
+                    [](Object& o, Vec3 to) { o.SetLocalRotation(FromEuler(to)); });
     } else if (property == "scale") {
-      Add<Vec3>(track, object, [](Object& o, Vec3 to) { o.SetLocalScale(to); }, Vec3(1));
+      Add<Vec3>(
+          track, object, [](Object& o, Vec3 to) { o.SetLocalScale(to); }, Vec3(1));
     } else if (property == "active") {
       Add<bool>(track, object, [](Object& o, bool to) { o.SetActive(to); });
     } else if (property == "alpha") {
@@ -84,7 +89,8 @@ struct TrackReader {
     } else if (property == "order") {
       Add<int>(track, graphic(), [](Graphic& g, int to) { g.order = to; });
     } else if (property == "sprite") {
-      Add<Sprite>(track, PartOf<SpriteRenderer>(*object, track), [](SpriteRenderer& r, Sprite to) { r.sprite = to; });
+      Add<Sprite>(track, PartOf<SpriteRenderer>(*object, track),
+                  [](SpriteRenderer& r, Sprite to) { r.sprite = to; });
     } else {
       track.Fail("'" + std::string(property) + "' cannot be animated");
     }
@@ -107,7 +113,8 @@ AnimatorState ReadState(const Value& value) {
       for (const Value& track : entry.Entries()) tracks.Add(track);
     } else if (key == "events") {
       for (const Value& event : entry.Entries()) {
-        state.seconds = std::max(state.seconds, state.events.emplace_back(TimeOf(event), event.As<Event>()).first);
+        state.seconds =
+            std::max(state.seconds, state.events.emplace_back(TimeOf(event), event.As<Event>()).first);
       }
     } else if (key != "linear") {
       entry.Fail("a state has no '" + key + "'");
@@ -136,13 +143,15 @@ void Animator::Enter(std::size_t state) {
 
 void Animator::Play(std::string_view state) {
   const auto found = std::ranges::find(states_, state, &AnimatorState::name);
-  if (found == states_.end()) throw std::logic_error("'" + object().Path() + "' has no state '" + std::string(state) + "'");
+  if (found == states_.end())
+    throw std::logic_error("'" + object().Path() + "' has no state '" + std::string(state) + "'");
   Enter(found - states_.begin());
 }
 
 void Animator::SetBool(std::string_view parameter, bool value) {
   const auto found = std::ranges::find(states_, parameter, &AnimatorState::when);
-  if (found == states_.end()) throw std::logic_error("'" + object().Path() + "' has no parameter '" + std::string(parameter) + "'");
+  if (found == states_.end())
+    throw std::logic_error("'" + object().Path() + "' has no parameter '" + std::string(parameter) + "'");
   if (!value) {
     raised_.erase(found->when);
   } else if (raised_.insert(found->when).second) {

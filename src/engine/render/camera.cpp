@@ -33,7 +33,9 @@ void Camera::Describe(Schema& schema) {
   schema.Field("fieldOfView", field_of_view);
   schema.Field("background", background);
   schema.Method<float>("ZoomTo", [this](float to) { Zoom(this, to, 0.5f); });
-  schema.Method<Vec2>("PanTo", [this](Vec2 to) { MoveLocal(object(), {to, object().LocalPosition().z}, 0.5f); });
+  schema.Method<Vec2>("PanTo", [this](Vec2 to) {
+    MoveLocal(object(), {to, object().LocalPosition().z}, 0.5f);
+  });
 }
 
 void Camera::OnDisable() {

@@ -18,7 +18,8 @@ void DrawTree(const Object& object, Pen pen) {
   pen.local_to_world = object.detached ? object.LocalToParent() : pen.local_to_world * object.LocalToParent();
   const auto visit = [&](auto call) {
     for (const auto& component : object.Components()) {
-      if (auto* visual = dynamic_cast<const Visual*>(component.get()); visual && visual->Running()) call(*visual);
+      if (auto* visual = dynamic_cast<const Visual*>(component.get()); visual && visual->Running())
+        call(*visual);
     }
   };
   visit([&](const Visual& visual) { visual.Style(pen); });
@@ -53,7 +54,8 @@ void Graphic::Describe(Schema& schema) {
 
 void Graphic::Emit(const Pen& pen, std::variant<Quad, Label> shape, Color shade) const {
   const Color shown = Clamped(color) * pen.tint * shade;
-  if (shown.a >= 0.5f / 255) pen.list.drawings.push_back({std::move(shape), shown, pen.clip, pen.order + order});
+  if (shown.a >= 0.5f / 255)
+    pen.list.drawings.push_back({std::move(shape), shown, pen.clip, pen.order + order});
 }
 
 void Graphic::Emit(const Pen& pen, const Mat4& to_world, const Rect& rect, Quad quad, Color shade) const {
@@ -100,7 +102,8 @@ void LineRenderer::Draw(const Pen& pen) const {
     if (joint) Emit(pen, at, Rect::Around({}, Vec2(width)), {joint});
     if (i + 1 == points.size()) break;
     const Vec2 way = points[i + 1] - points[i];
-    Emit(pen, glm::rotate(at, std::atan2(way.y, way.x), {0, 0, 1}), {{0, -width / 2}, {length(way), width / 2}}, {});
+    Emit(pen, glm::rotate(at, std::atan2(way.y, way.x), {0, 0, 1}),
+         {{0, -width / 2}, {length(way), width / 2}}, {});
   }
 }
 

@@ -90,7 +90,8 @@ void ParticleSystem::Draw(const Pen& pen) const {
     Mat4 pose = glm::translate(Mat4(1), Vec3(particle.position, 0));
     pose = glm::rotate(pose, glm::radians(particle.angle), {0, 0, 1});
     pose = glm::scale(pose, Vec3(particle.size * glm::mix(1.f, growth_, spent)));
-    Emit(pen, pose, (*particle.sprite)->rect, {*particle.sprite}, White(std::min((1 - spent) / kFadingShare, 1.f)));
+    Emit(pen, pose, (*particle.sprite)->rect, {*particle.sprite},
+         White(std::min((1 - spent) / kFadingShare, 1.f)));
   }
 }
 

@@ -85,17 +85,18 @@ void World::Doom(Object& object) {
 
 void World::DestroyDoomed() {
   if (doomed_objects_.empty() && doomed_components_.empty()) return;
-    // Every hook runs before anything is freed, and each may doom more.
-    do {
-      for (const Ref<Object>& object : doomed_objects_) Doom(*object);
-    } while (RetireDoomed());
-    for (const Ref<Component>& component : std::exchange(doomed_components_, {})) {
-      std::erase_if(component->object().components_, [dead = &*component](auto& held) { return held.get() == dead; });
-    }
-    for (const Ref<Object>& object : std::exchange(doomed_objects_, {})) {
-      if (object) object->Detach();
-    }
-    std::erase_if(started_, [](const auto& component) { return !component; });
+  // Every hook runs before anything is freed, and each may doom more.
+  do {
+    for (const Ref<Object>& object : doomed_objects_) Doom(*object);
+  } while (RetireDoomed());
+  for (const Ref<Component>& component : std::exchange(doomed_components_, {})) {
+    std::erase_if(component->object().components_,
+                  [dead = &*component](auto& held) { return held.get() == dead; });
+  }
+  for (const Ref<Object>& object : std::exchange(doomed_objects_, {})) {
+    if (object) object->Detach();
+  }
+  std::erase_if(started_, [](const auto& component) { return !component; });
 }
 
 bool World::RetireDoomed() {

@@ -32,7 +32,8 @@ Routine::promise_type::Awaiter Routine::promise_type::await_transform(Tween& twe
 
 Routine::promise_type::Awaiter Routine::promise_type::await_transform(Routine inner) {
   if (inner.Advance()) return {{}, true};
-  return await_transform(Until([rest = std::make_shared<Routine>(std::move(inner))] { return rest->Advance(); }));
+  return await_transform(
+      Until([rest = std::make_shared<Routine>(std::move(inner))] { return rest->Advance(); }));
 }
 
 bool Routine::Advance() {

@@ -46,7 +46,8 @@ float Shape(Ease ease, float t) {
   return t;
 }
 
-/// A tween that gives `write` the target, the value that `read` found at the beginning, and the share of the way.
+/// A tween that gives `write` the target, the value that `read` found at the beginning, and the share of the
+/// way.
 template <class T, class Reader, class Writer>
 Tween& Start(Ref<T> target, unsigned channels, float seconds, Reader read, Writer write) {
   const auto begin = [&subject = *target, read, write] {
@@ -88,7 +89,11 @@ Tween& Number(Ref<T> target, unsigned channel, Field field, float to, float seco
 }  // namespace
 
 Tween::Tween(Ref<Entity> target, unsigned channels, float seconds, std::function<Motion()> begin)
-    : target_(target), channels_(channels), seconds_(seconds), begin_(std::move(begin)), born_(Time().frame) {}
+    : target_(target),
+      channels_(channels),
+      seconds_(seconds),
+      begin_(std::move(begin)),
+      born_(Time().frame) {}
 
 Tween& Tween::Eased(Ease ease) {
   ease_ = ease;
@@ -158,8 +163,12 @@ Tween& JumpLocal(Ref<Object> object, Vec3 to, Arc arc) { return Whole(object, kL
 Tween& Move(Ref<Object> object, Vec3 to, float seconds) { return Jump(object, to, {0, seconds}); }
 Tween& MoveLocal(Ref<Object> object, Vec3 to, float seconds) { return JumpLocal(object, to, {0, seconds}); }
 Tween& MoveY(Ref<Object> object, float y, float seconds) { return Axis(object, kWorld, kY, 1, y, seconds); }
-Tween& MoveLocalX(Ref<Object> object, float x, float seconds) { return Axis(object, kLocal, kX, 0, x, seconds); }
-Tween& MoveLocalY(Ref<Object> object, float y, float seconds) { return Axis(object, kLocal, kY, 1, y, seconds); }
+Tween& MoveLocalX(Ref<Object> object, float x, float seconds) {
+  return Axis(object, kLocal, kX, 0, x, seconds);
+}
+Tween& MoveLocalY(Ref<Object> object, float y, float seconds) {
+  return Axis(object, kLocal, kY, 1, y, seconds);
+}
 
 Tween& MoveAtSpeed(Ref<Object> object, Vec3 to, float units_per_second) {
   return Move(object, to, glm::distance(object->Position(), to) / units_per_second);
@@ -169,7 +178,9 @@ Tween& MoveLocalAtSpeed(Ref<Object> object, Vec3 to, float units_per_second) {
   return MoveLocal(object, to, glm::distance(object->LocalPosition(), to) / units_per_second);
 }
 
-Tween& Turn(Ref<Object> object, float degrees, float seconds) { return Turn(object, {0, 0, degrees}, seconds); }
+Tween& Turn(Ref<Object> object, float degrees, float seconds) {
+  return Turn(object, {0, 0, degrees}, seconds);
+}
 
 Tween& Turn(Ref<Object> object, Vec3 degrees, float seconds) {
   return Start(object, kRotation, seconds, &Object::LocalRotation,
@@ -178,12 +189,17 @@ Tween& Turn(Ref<Object> object, Vec3 degrees, float seconds) {
                });
 }
 
-Tween& Scale(Ref<Object> object, Vec3 to, float seconds) { return Whole(object, kSize, kScale, to, {0, seconds}); }
+Tween& Scale(Ref<Object> object, Vec3 to, float seconds) {
+  return Whole(object, kSize, kScale, to, {0, seconds});
+}
 Tween& Scale(Ref<Object> object, float to, float seconds) { return Scale(object, Vec3(to), seconds); }
-Tween& ScaleY(Ref<Object> object, float y, float seconds) { return Axis(object, kSize, kScaleY, 1, y, seconds); }
+Tween& ScaleY(Ref<Object> object, float y, float seconds) {
+  return Axis(object, kSize, kScaleY, 1, y, seconds);
+}
 
 Tween& Fade(Ref<Graphic> graphic, float alpha, float seconds) {
-  return Number(graphic, kAlpha, [](Graphic& subject) -> float& { return subject.color.a; }, alpha, seconds);
+  return Number(
+      graphic, kAlpha, [](Graphic& subject) -> float& { return subject.color.a; }, alpha, seconds);
 }
 
 Tween& Fill(Ref<Image> image, float amount, float seconds) {

@@ -9,7 +9,8 @@ namespace spruce {
 
 Rect Control::Area() const {
   const Ref<Image> image = object().Get<Image>();
-  return Apply(object().LocalToWorld(), size == Vec2() && image ? image->LocalBounds() : Rect::Around({}, size));
+  return Apply(object().LocalToWorld(),
+               size == Vec2() && image ? image->LocalBounds() : Rect::Around({}, size));
 }
 
 bool Control::Covers(Vec2 screen) const {

@@ -55,8 +55,11 @@ void Image::DrawSliced(const Pen& pen, const Rect& box) const {
   const Vec2 parts[] = {Vec2(0), share, 1.f - share, Vec2(1)};
   for (int y = 0; y < 3; ++y) {
     for (int x = 0; x < 3; ++x) {
-      const auto cell = [&](const Vec2* lines) { return Rect{{lines[x].x, lines[y].y}, {lines[x + 1].x, lines[y + 1].y}}; };
-      Emit(pen, pen.local_to_world, cell(places), {.sprite = sprite, .mask = CurrentMask(), .part = cell(parts)});
+      const auto cell = [&](const Vec2* lines) {
+        return Rect{{lines[x].x, lines[y].y}, {lines[x + 1].x, lines[y + 1].y}};
+      };
+      Emit(pen, pen.local_to_world, cell(places),
+           {.sprite = sprite, .mask = CurrentMask(), .part = cell(parts)});
     }
   }
 }
