@@ -40,7 +40,7 @@ class LoadingAd : public Component {
   Routine AddLoad_Scenerio();
   Routine AdBreak(float lead_in, Action action, std::string name, std::string step);
   void FadeImages(float alpha, float seconds);
-  void HideNext();
+  void DropParked();
   void Close();
 
   // The parked action, and the name and step of its progression event.

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace spruce {
+
+/// Keeps a waking component's object across scene loads and remembers it in `first`. A later copy, from the
+/// boot scene being loaded again, gives way: its object is destroyed and the answer is false.
+template <class T>
+bool KeepFirst(Ref<T>& first, T& waking) {
+  if (first) {
+    Destroy(waking.object());
+    return false;
+  }
+  first = waking;
+  Scenes().KeepAcrossLoads(waking.object());
+  return true;
+}
+
+}  // namespace spruce

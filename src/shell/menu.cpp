@@ -1,0 +1,60 @@
+#include "shell/menu.h"
+
+#include <algorithm>
+
+#include "monetization/ads_manager.h"
+#include "shell/level_manager.h"
+#include "shell/loading_ad.h"
+
+namespace spruce {
+namespace {
+
+/// The first real level from the stored index on, whose own index is then stored. The order comes from
+/// outside, so it may name anything.
+std::string ChooseLevel(const LevelManager& manager) {
+  const std::vector<std::string>& order = manager.levelNames;
+  const int stored = Prefs().GetInt("LevelNum");
+  const auto from = order.begin() + (manager.InOrder(stored) ? stored : 0);
+  const auto real = std::find_if(from, order.end(), [](const std::string& name) {
+    const bool known = std::ranges::count(kLevels, name) > 0;
+    if (!known) Log().Warning("The level order names '" + name + "', which is not a level.");
+    return known;
+  });
+  const std::string level = real != order.end() ? *real : "Witch";
+  const auto place = real != order.end() ? real : std::ranges::find(order, level);
+  Prefs().SetInt("LevelNum", static_cast<int>((place != order.end() ? place : from) - order.begin()));
+  return level;
+}
+
+}  // namespace
+
+void MainSelection::Describe(Schema& schema) {
+  schema.Field("SceneNames", SceneNames);
+  schema.Field("LevelSelection", LevelSelection);
+  schema.Field("Content", Content);
+  schema.Field("Level_Content_pos", Level_Content_pos);
+  schema.Method("PlayClick", &MainSelection::PlayClick);
+  schema.Method("SceneChange", &MainSelection::SceneChange);
+}
+
+void MainSelection::Start() {
+  AdsManager::Instance->ShowBanner();
+  for (const char* flag :
+       {"RLips", "RDress", "WNose", "WShirt", "FatEyeBrow", "TribeLips", "LCNose", "LCShirt"}) {
+    Prefs().SetInt(flag, 0);
+  }
+  if (Prefs().GetInt("IsLevelComplete") != 1) return;
+  LevelSelection->SetActive(true);
+  const int cards =
+      static_cast<int>(std::min(Level_Content_pos.size(), LevelManager::Instance->levelNames.size()));
+  const int nearest = std::max(0, std::min(Prefs().GetInt("LevelNum"), cards - 1));
+  MoveLocalY(Content, Level_Content_pos.at(nearest), 1);
+}
+
+void MainSelection::PlayClick() {
+  SceneName = ChooseLevel(*LevelManager::Instance);
+  Scenes().Load(SceneName);
+  ReportProgression(SceneName, "Start");
+}
+
+}  // namespace spruce
