@@ -69,7 +69,6 @@ void EventReader::OnFinger(Kind kind, const SDL_TouchFingerEvent& event) {
 void EventReader::Point(Kind kind, int finger, Vec2 position) {
   if (kind == Kind::kPress) {
     if (!held_.emplace(finger, position).second) return;
-    touched_ = finger != MachineEvent::kMouse;
   } else if (kind == Kind::kRelease) {
     if (!held_.erase(finger)) return;
   } else if (held_.contains(finger)) {

@@ -17,8 +17,6 @@ class EventReader {
   explicit EventReader(const Window& window) : window_(window) {}
 
   std::vector<MachineEvent> Read();
-  /// Whether the latest press was a finger's. A laptop may have a touch screen and still be played by mouse.
-  bool Touched() const { return touched_; }
 
  private:
   using Kind = MachineEvent::Kind;
@@ -37,7 +35,7 @@ class EventReader {
   std::map<int, Vec2> held_;
   std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> fingers_;
   Vec2 mouse_{};
-  bool touched_ = false, background_ = false;
+  bool background_ = false;
 };
 
 }  // namespace spruce::sdl

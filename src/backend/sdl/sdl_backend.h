@@ -15,7 +15,7 @@ namespace spruce {
 class SdlBackend : public Backend {
  public:
   std::vector<MachineEvent> Poll() override;
-  bool SupportsTouch() const override { return events_.Touched(); }
+  bool SupportsTouch() const override { return SDL_GetNumTouchDevices() > 0; }
   void KeepScreenAwake() override { SDL_DisableScreenSaver(); }
   void Keep(std::span<const Sprite> sprites) override { painter_.sprites.Keep(sprites); }
   bool Ready() override { return painter_.sprites.Collect(); }
@@ -32,5 +32,8 @@ class SdlBackend : public Backend {
 
 /// Shows a page in the player's browser, and says whether that could be started.
 bool OpenUrl(const std::string& url);
+
+/// The game's folder among the user's data, by the platform's convention; empty if it cannot be made.
+std::string UserDataFolder();
 
 }  // namespace spruce

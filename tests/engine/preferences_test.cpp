@@ -1,0 +1,166 @@
+#include "engine/storage/preferences.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <semaphore>
+#include <system_error>
+
+namespace spruce {
+namespace {
+
+using testing::HasSubstr;
+using testing::internal::CaptureStderr;
+using testing::internal::GetCapturedStderr;
+
+/// A real disk that dies at one operation and stays dead. A write that fails leaves half of its bytes.
+class DyingDisk : public Disk {
+ public:
+  void MakeFolder(const std::string& folder) override {
+    Spend("folder");
+    Disk::MakeFolder(folder);
+  }
+  void Write(const std::string& file, std::string_view bytes) override {
+    if (life == 0) Disk::Write(file, bytes.substr(0, bytes.size() / 2));
+    Spend("write");
+    Disk::Write(file, bytes);
+  }
+  void Sync(const std::string&) override { Spend("sync"); }
+  void Rename(const std::string& from, const std::string& to) override {
+    Spend("rename");
+    Disk::Rename(from, to);
+  }
+
+  /// How many more operations succeed.
+  std::atomic<int> life = 1000;
+  std::vector<std::string> done;
+
+ private:
+  void Spend(const std::string& operation) {
+    if (life-- <= 0) throw std::system_error(std::make_error_code(std::errc::no_space_on_device));
+    done.push_back(operation);
+  }
+};
+
+/// A real disk on which each write waits to be let through.
+class GatedDisk : public Disk {
+ public:
+  void Write(const std::string& file, std::string_view bytes) override {
+    writing.release();
+    gate.acquire();
+    Disk::Write(file, bytes);
+  }
+
+  std::counting_semaphore<> writing{0}, gate{0};
+};
+
+class PreferencesTest : public testing::Test {
+ protected:
+  PreferencesTest() { file_ = mkdtemp(folder_.data()) + std::string("/prefs.json"); }
+  ~PreferencesTest() override { std::filesystem::remove_all(folder_); }
+
+  int Stored(std::string_view key) const { return Preferences(folder_).GetInt(key, -1); }
+
+  std::string folder_ = testing::TempDir() + "spruce-prefs-XXXXXX", file_;
+  Disk disk_;
+};
+
+TEST_F(PreferencesTest, OutlastTheLaunchInAFolderThatWasNotThere) {
+  {
+    Preferences prefs(folder_ + "/a/b");
+    prefs.SetInt("level", -7);
+    prefs.SetString("name", "Zoë \"1\"\n");
+    prefs.SetString("bytes", "\xff");
+  }
+  const Preferences prefs(folder_ + "/a/b");
+  EXPECT_EQ(prefs.GetInt("level"), -7);
+  EXPECT_EQ(prefs.GetString("name"), "Zoë \"1\"\n");
+  EXPECT_TRUE(prefs.HasKey("bytes"));
+  EXPECT_FALSE(prefs.HasKey("other"));
+}
+
+TEST_F(PreferencesTest, AValueOfTheWrongKindReadsAsTheFallback) {
+  disk_.Write(file_, R"({"good": 3, "text": "4", "real": 1.5, "list": [1], "huge": 18446744073709551615,
+                         "low": -3000000000})");
+  const Preferences prefs(folder_);
+  EXPECT_EQ(prefs.GetInt("good"), 3);
+  EXPECT_EQ(prefs.GetString("good", "none"), "none");
+  for (const char* key : {"text", "real", "list", "huge", "low"}) EXPECT_EQ(prefs.GetInt(key, 9), 9) << key;
+}
+
+TEST_F(PreferencesTest, ASaveCutShortAnywhereLeavesTheOldStateOrTheNew) {
+  const std::vector<std::string> operations{"folder", "write", "sync", "rename", "sync"};
+  for (int life = 0; life <= std::ssize(operations); ++life) {
+    disk_.Write(file_, R"({"level": 1})");
+    DyingDisk disk;
+    disk.life = life;
+    Preferences(folder_, disk).SetInt("level", 2);
+    EXPECT_THAT(disk.done, testing::ElementsAreArray(operations.data(), life));
+    EXPECT_EQ(Stored("level"), std::ranges::count(disk.done, "rename") ? 2 : 1) << life;
+  }
+}
+
+TEST_F(PreferencesTest, AFullDiskIsReportedOnceAndTriedAgain) {
+  DyingDisk disk;
+  disk.life = 0;
+  Preferences prefs(folder_, disk);
+  CaptureStderr();
+  for (int level : {1, 2, 3}) {
+    prefs.SetInt("level", level);
+    prefs.Save();
+  }
+  EXPECT_EQ(std::ranges::count(GetCapturedStderr(), '\n'), 1);
+
+  disk.life = 1000;
+  prefs.Save();
+  EXPECT_EQ(Stored("level"), 3);
+}
+
+TEST_F(PreferencesTest, EveryUnreadableFileIsSetAside) {
+  const std::vector<std::string> wrecks{R"({"level": 1)", "[1]", ""};
+  for (const std::string& wreck : wrecks) {
+    disk_.Write(file_, wreck);
+    CaptureStderr();
+    Preferences(folder_).SetInt("level", 2);
+    EXPECT_THAT(GetCapturedStderr(), HasSubstr("prefs.json.unreadable-"));
+    EXPECT_EQ(Stored("level"), 2);
+  }
+  for (int number = 1; const std::string& wreck : wrecks) {
+    EXPECT_EQ(disk_.Read(file_ + ".unreadable-" + std::to_string(number++)), wreck);
+  }
+}
+
+TEST_F(PreferencesTest, AnUnreadableFileThatWouldNotMoveIsStillNotOverwritten) {
+  disk_.Write(file_, "wreck");
+  DyingDisk disk;
+  disk.life = 0;
+  Preferences prefs(folder_, disk);
+  disk.life = 1000;
+  prefs.SetInt("level", 2);
+  prefs.Save();
+  EXPECT_EQ(disk_.Read(file_ + ".unreadable-1"), "wreck");
+}
+
+TEST_F(PreferencesTest, ChangesAreWrittenUnaskedAndNeverWaitForTheDisk) {
+  GatedDisk disk;
+  Preferences prefs(folder_, disk);
+  prefs.SetInt("level", 1);
+  disk.writing.acquire();
+
+  prefs.SetInt("level", 2);
+  prefs.SaveSoon();
+  EXPECT_EQ(prefs.GetInt("level"), 2);
+
+  disk.gate.release();
+  disk.writing.acquire();
+  EXPECT_EQ(Stored("level"), 1);
+  disk.gate.release();
+  prefs.Save();
+  EXPECT_EQ(Stored("level"), 2);
+}
+
+}  // namespace
+}  // namespace spruce
