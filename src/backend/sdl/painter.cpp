@@ -130,7 +130,7 @@ void Painter::Draw(const Label& label, Color color, const Letterbox& fit) {
 void Painter::Fill(const Picture& picture, Vec2 texels, const Placement& placement, Color color,
                    const Texture* mask) {
   const Vec2 span = placement.Span(), minification = texels / span;
-  const Picture::Level& level = picture.LevelFor(std::min(minification.x, minification.y));
+  const Picture::Level& level = picture.LevelFor(std::max(minification.x, minification.y));
   const Program& program = mask || !placement.Upright() ? fine_ : plain_;
   program.Use();
   glUniform4f(program.Uniform("tint"), color.r * color.a, color.g * color.a, color.b * color.a, color.a);

@@ -50,7 +50,8 @@ void Image::Draw(const Pen& pen) const {
 
 void Image::DrawSliced(const Pen& pen, const Rect& box) const {
   const Vec2 edge = min(Vec2(border), box.Size() / 2.f);
-  const Vec2 share = min(border / (sprite->rect.Size() * kPixelsPerUnit), Vec2(0.5f));
+  // A sliver is always left to stretch over the middle.
+  const Vec2 share = min(border / (sprite->rect.Size() * kPixelsPerUnit), Vec2(0.499f));
   const Vec2 places[] = {box.min, box.min + edge, box.max - edge, box.max};
   const Vec2 parts[] = {Vec2(0), share, 1.f - share, Vec2(1)};
   for (int y = 0; y < 3; ++y) {
