@@ -1,0 +1,7 @@
+#include "flows/catalogue.h"
+
+namespace spruce {
+
+void RegisterFlows(Catalogue& /*catalogue*/) {}
+
+}  // namespace spruce

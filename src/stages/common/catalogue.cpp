@@ -1,0 +1,13 @@
+#include "stages/common/catalogue.h"
+
+#include "stages/common/eye_lens_movement.h"
+#include "stages/common/tool_drag.h"
+
+namespace spruce {
+
+void RegisterStageCommon(Catalogue& catalogue) {
+  catalogue.Add<EyeLensMovement>("EyeLensMovement");
+  catalogue.Add<FollowPointer>("FollowPointer");
+}
+
+}  // namespace spruce

@@ -1,0 +1,100 @@
+#include "stages/common/tool_drag.h"
+
+#include "shell/game_manager.h"
+#include "shell/sound_manager.h"
+
+namespace spruce {
+namespace {
+
+constexpr int kHeldOrder = 50;
+
+}  // namespace
+
+Targets TargetAt(Ref<Object> object) {
+  return [object] { return std::vector{object->Position()}; };
+}
+
+Targets TargetsIn(const std::vector<Ref<Object>>& objects) {
+  return [&objects] {
+    std::vector<Vec3> places;
+    for (const Ref<Object>& object : objects) places.push_back(object->Position());
+    return places;
+  };
+}
+
+void ToolDrag::Describe(Schema& schema) { schema.Method("OnEnableFalse", &ToolDrag::OnEnableFalse); }
+
+void ToolDrag::Start() {
+  _cam = Camera::Main();
+  Pos = object().LocalPosition();
+  Curr_Sp = object().Get<SpriteRenderer>();
+  Sort = Curr_Sp->order;
+  if (style_.child_held && object().ChildCount() > 0) Child_Sp = object().Child(0)->Get<SpriteRenderer>();
+}
+
+void ToolDrag::OnPress() {
+  offset = object().Position() - PointerInWorld();
+  Curr_Sp->order = kHeldOrder;
+  if (Child_Sp) Child_Sp->order = *style_.child_held;
+  Tell(job_.on_press);
+  if (style_.taps) SoundManagerObj::instance->tapTool();
+  if (style_.sets_clicked) GameManager::Clicked = true;
+}
+
+void ToolDrag::OnDrag() {
+  if (!Follows()) return;
+  const Vec3 moved = object().LocalPosition() - Cpos;
+  moving = dot(moved, moved) >= 1e-10f;
+  if (moving) Cpos = object().LocalPosition();
+
+  Vec3 place = PointerInWorld() + offset;
+  if (style_.flat) place.z = 0;
+  object().SetPosition(place);
+
+  if (!Serves() || !job_.targets) return;
+  const std::vector<Vec3> targets = job_.targets();
+  for (std::size_t i = 0; i < targets.size(); ++i) {
+    if (InReach(targets[i])) return job_.on_reach(*this, i);
+  }
+}
+
+void ToolDrag::OnRelease() {
+  if (job_.returns_if && !*job_.returns_if) return;
+  home_jump_ = JumpLocal(object(), Pos, {.power = style_.home_power, .seconds = 0.3f}).Then(this, [this] {
+    RestoreOrders();
+    Tell(job_.on_home);
+  });
+  if (style_.sets_clicked) GameManager::Clicked = false;
+  Tell(job_.on_release);
+}
+
+bool ToolDrag::InReach(Vec3 target) {
+  Dis = distance(object().Position(), target);
+  return Dis < job_.reach;
+}
+
+void ToolDrag::RestoreOrders() {
+  RestoreOrder();
+  if (Child_Sp) Child_Sp->order = Sort + style_.child_home;
+}
+
+void ToolDrag::OnEnableFalse() {
+  // A tool caught again in mid-jump must not fly on home from its target.
+  if (home_jump_) home_jump_->Kill();
+  Destroy(this);
+}
+
+void ToolDrag::Tell(const std::function<void(ToolDrag&)>& hook) {
+  if (hook && Serves()) hook(*this);
+}
+
+void RemoveDrag(Ref<Object> tool) {
+  if (const Ref<ToolDrag> drag = tool->Get<ToolDrag>()) drag->OnEnableFalse();
+}
+
+void RemoveDragAndCollider(Ref<Object> tool) {
+  RemoveDrag(tool);
+  Destroy(tool->Get<BoxCollider>());
+}
+
+}  // namespace spruce

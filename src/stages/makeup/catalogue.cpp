@@ -1,0 +1,7 @@
+#include "stages/makeup/catalogue.h"
+
+namespace spruce {
+
+void RegisterMakeup(Catalogue& /*catalogue*/) {}
+
+}  // namespace spruce

@@ -1,0 +1,7 @@
+#include "stages/treatment/catalogue.h"
+
+namespace spruce {
+
+void RegisterTreatment(Catalogue& /*catalogue*/) {}
+
+}  // namespace spruce
