@@ -46,6 +46,7 @@ class AdNetworkAppLovin : public AdNetworkBase {
   void InitializeRewardedAds();
   void InitializeInterstitialAds();
   void InitializeAppOpenAds();
+  void OnBannerAnswer(bool loaded);
   void OnAppOpenLoaded();
 
   void On(Format format, Notice notice, std::function<void()> handler);

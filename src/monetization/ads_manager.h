@@ -100,13 +100,13 @@ class AdsManager : public Component {
 
  private:
   Routine StartUp();
-  Routine GatherConsent();
   bool MaxShouldInitialize();
   void ReportAnalytics();
 
   void TakeMediationBanner();
   void FallBackFromMediationBanner();
   void ShowReadyInterstitial();
+  bool ReadyForNextAppOpen() const;
 
   bool BannerWasActive = false, MrecWasActive = false;
   std::function<void()> OnRewardComplete;

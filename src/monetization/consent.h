@@ -45,7 +45,7 @@ class ConsentPreferences : public Component {
 
  private:
   void UpdateButton();
-  void OnFormClosed(const ConsentSdk::Error& error);
+  void Restore();
 
   Ref<Object> LoadingPanel;
   Ref<Button> SettingsBtn;

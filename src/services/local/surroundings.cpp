@@ -1,0 +1,102 @@
+#include "services/local/surroundings.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "services/json.h"
+
+namespace spruce {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::optional<std::string> ReadFile(const fs::path& path) {
+  std::ifstream file(path);
+  if (!file) return std::nullopt;
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+Data ReadSettings(const fs::path& path) {
+  const std::optional<std::string> text = ReadFile(path);
+  if (!text) throw ContentError("cannot read " + path.string());
+  return Data::Parse(*text, path);
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> Trace::Progression() const {
+  std::vector<std::pair<std::string, std::string>> events;
+  for (const Report& report : reports) {
+    if (report.name != "GameData") continue;
+    const auto params = nlohmann::json::parse(report.params);
+    if (!params.contains("Progression")) continue;
+    for (const auto& [name, step] : params["Progression"].items()) events.emplace_back(name, step);
+  }
+  return events;
+}
+
+Surroundings::Surroundings(LocalOptions given)
+    : options(std::move(given)), settings_(ReadSettings(fs::path(options.content_dir) / "services.yaml")) {
+  RefreshFacts();
+}
+
+void Surroundings::RefreshFacts() {
+  std::optional<std::string> text = ReadDataFile("device.json");
+  if (text == facts_text_) return;
+  facts_text_ = std::move(text);
+  Facts read;
+  const JsonFields fields{{"reachable", &read.reachable}, {"pingMs", &read.pingMs}, {"memoryMb", &read.memoryMb},
+                          {"language", &read.language},   {"eea", &read.eea},       {"fill", &read.fill}};
+  // A file that is broken, or caught half written, changes nothing.
+  if (ReadJson(facts_text_.value_or("{}"), fields)) facts = read;
+}
+
+bool Surroundings::HasFill(const std::string& unit) const {
+  return facts.reachable && facts.fill && !unit.empty() && !mishaps.unfilled_units.contains(unit);
+}
+
+const std::string& Surroundings::Setting(std::string_view name) const {
+  const Data* setting = settings_.Find(name);
+  if (!setting) settings_.Fail("services", fmt::format("the setting '{}' is missing", name));
+  return setting->text;
+}
+
+std::optional<std::string> Surroundings::FetchRemote() const {
+  const std::string text = ReadDataFile("remote.json").value_or(remote);
+  if (!facts.reachable || !nlohmann::json::accept(text)) return std::nullopt;
+  return text;
+}
+
+void Surroundings::Record(Report report, const std::string& logged_params) {
+  if (!options.data_dir.empty()) {
+    AppendEvent(fmt::format("{{\"service\":{},\"name\":{},\"params\":{}}}\n", JsonQuoted(report.service),
+                            JsonQuoted(report.name), logged_params));
+  }
+  Note(&Trace::reports, std::move(report));
+}
+
+std::optional<std::string> Surroundings::ReadDataFile(std::string_view name) const {
+  if (options.data_dir.empty()) return std::nullopt;
+  return ReadFile(fs::path(options.data_dir) / name);
+}
+
+void Surroundings::AppendEvent(const std::string& line) const {
+  // As with the real services, a report that cannot be filed is lost and the game goes on.
+  std::error_code error;
+  const fs::path folder = options.data_dir, path = folder / "events.jsonl";
+  const std::uintmax_t size = fs::file_size(path, error);
+  if (error) {
+    fs::create_directories(folder, error);
+  } else if (size + line.size() > kMaxEventsBytes) {
+    fs::rename(path, folder / "events.old.jsonl", error);
+    if (error) return;
+  }
+  std::ofstream(path, std::ios::app) << line;
+}
+
+}  // namespace spruce
