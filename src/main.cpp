@@ -50,7 +50,7 @@ void Play(GameOptions options) {
 
 int main(int argc, char** argv) {
   CLI::App command("Spruce Up: a game of treatments and makeovers.", "spruce-up");
-  spruce::GameOptions options{.seed = std::random_device()()};
+  spruce::GameOptions options{.seed = std::random_device()(), .threaded = true};
   spruce::Describe(command, options);
   try {
     command.parse(argc, argv);

@@ -9,7 +9,9 @@ Game::Game(Backend& backend, const GameOptions& options)
              {.content_dir = SPRUCE_CONTENT_DIR,
               .asset_dir = SPRUCE_ASSET_DIR,
               .data_dir = options.data_dir,
-              .seed = options.seed}) {
+              .seed = options.seed}),
+      services(
+          {.content_dir = SPRUCE_CONTENT_DIR, .data_dir = options.data_dir, .threaded = options.threaded}) {
   engine.world.Load(0);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "services/local/local_services.h"
 
 namespace spruce {
 
@@ -11,6 +12,8 @@ struct GameOptions {
   /// Empty keeps everything in memory.
   std::string data_dir;
   std::uint64_t seed = 0;
+  /// For the player, the services answer from threads; otherwise on the game's clock, so that a run repeats.
+  bool threaded = false;
 };
 
 /// One launch of the whole game, on any machine. Its first step loads the first scene.
@@ -19,6 +22,7 @@ class Game {
   Game(Backend& backend, const GameOptions& options);
 
   Engine engine;
+  LocalServices services;
 };
 
 }  // namespace spruce

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -43,6 +44,8 @@ class Backend {
   virtual std::vector<MachineEvent> Poll() = 0;
   virtual bool SupportsTouch() const = 0;
   virtual void KeepScreenAwake() = 0;
+  /// Shows a page in the player's browser, where there is one.
+  virtual void OpenUrl(const std::string& /*url*/) {}
 
   /// Starts making these sprites ready to draw, and releases every other.
   virtual void Keep(std::span<const Sprite> sprites) = 0;

@@ -147,7 +147,9 @@ void AdNetworkAdmob::RequestRewarded() {
 
 void AdNetworkAdmob::KeepRewarded(std::shared_ptr<FullScreenAd> ad) {
   if (!ad) return;
-  const auto impression = [] { AnalyticsManager::ReportPlacementEvent(AdNetwork::Admob, AdFormat::Rewarded); };
+  const auto impression = [] {
+    AnalyticsManager::ReportPlacementEvent(AdNetwork::Admob, AdFormat::Rewarded);
+  };
   rewardedAd = std::move(ad);
   rewardedAd->Subscribe({.paid = ReportRevenueAs(AdFormat::Rewarded, rewardAdUnitId),
                          .impression = OnMainThread(this, impression),

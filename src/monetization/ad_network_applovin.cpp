@@ -179,7 +179,8 @@ void AdNetworkAppLovin::On(Format format, Notice notice, std::function<void()> h
 }
 
 void AdNetworkAppLovin::ReportRevenueAs(Format format, AdFormat reported) {
-  Sdk().Subscribe(format, Notice::kRevenuePaid, OnMainThread(this, [reported](const std::optional<AdInfo>& ad) {
+  Sdk().Subscribe(format, Notice::kRevenuePaid,
+                  OnMainThread(this, [reported](const std::optional<AdInfo>& ad) {
                     AnalyticsManager::ReportRevenue_Applovin(ad, reported);
                   }));
 }

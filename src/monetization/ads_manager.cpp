@@ -31,7 +31,8 @@ void LogConsentResult(const ConsentSdk::Error& error) {
 }
 
 void ChoosePosition(Schema& schema, std::string_view name, AdPosition& position) {
-  schema.Choice(name, position, {"Top", "Bottom", "TopLeft", "TopRight", "BottomLeft", "BottomRight", "Center"});
+  schema.Choice(name, position,
+                {"Top", "Bottom", "TopLeft", "TopRight", "BottomLeft", "BottomRight", "Center"});
 }
 
 }  // namespace

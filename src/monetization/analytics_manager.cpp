@@ -11,7 +11,8 @@ namespace spruce {
 namespace {
 
 std::string NameOf(AdFormat format) {
-  constexpr std::array kNames{"Banner", "MREC", "Interstitial", "Rewarded", "AppOpen", "NativeAd", "RewardedInt"};
+  constexpr std::array kNames{"Banner",  "MREC",     "Interstitial", "Rewarded",
+                              "AppOpen", "NativeAd", "RewardedInt"};
   return kNames.at(static_cast<std::size_t>(format));
 }
 
@@ -63,7 +64,8 @@ std::string& AnalyticsManager::PlacementName() {
 
 void AnalyticsManager::ReportCustomEvent(AnalyticsType type, const std::vector<std::string>& data) {
   if (data.empty()) return;
-  Outside().app_metrics.ReportEvent(type == AnalyticsType::Extras ? "Extras" : "GameData", GetJsonFromParams(data));
+  Outside().app_metrics.ReportEvent(type == AnalyticsType::Extras ? "Extras" : "GameData",
+                                    GetJsonFromParams(data));
 }
 
 std::string AnalyticsManager::GetJsonFromParams(const std::vector<std::string>& data) {

@@ -28,8 +28,11 @@ void StoreDecision(bool eur_area, bool personalized) {
 void CheckPurposes() {
   const std::string purposes = Outside().ads.StoredString(kTcfPurposeConsents);
   const int gdpr_applies = Outside().ads.StoredInt(kTcfGdprApplies);
-  MonetizationLogger::Log("PurposeConsents = " + purposes + ", gdprApplies = " + std::to_string(gdpr_applies));
-  const auto granted = [&](std::size_t purpose) { return purpose <= purposes.size() && purposes[purpose - 1] == '1'; };
+  MonetizationLogger::Log("PurposeConsents = " + purposes +
+                          ", gdprApplies = " + std::to_string(gdpr_applies));
+  const auto granted = [&](std::size_t purpose) {
+    return purpose <= purposes.size() && purposes[purpose - 1] == '1';
+  };
   StoreDecision(gdpr_applies == 1, std::ranges::all_of(kNeededPurposes, granted));
 }
 
@@ -46,7 +49,8 @@ bool AdmobConsentController::isPersonalized() { return Prefs().GetInt(kPersonali
 bool AdmobConsentController::isEurArea() { return Prefs().GetInt(kEurAreaKey) == 1; }
 bool AdmobConsentController::PrivacyOptionsRequired() { return Outside().consent.PrivacyOptionsRequired(); }
 
-void AdmobConsentController::GatherConsent(bool debugConsent, bool targetUnderAge, ConsentSdk::Handler onComplete) {
+void AdmobConsentController::GatherConsent(bool debugConsent, bool targetUnderAge,
+                                           ConsentSdk::Handler onComplete) {
   m_OnComplete = [this, onComplete = std::move(onComplete)](const ConsentSdk::Error& error) {
     if (onComplete) onComplete(error);
     isLoading = false;

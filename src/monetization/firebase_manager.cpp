@@ -37,8 +37,10 @@ void FirebaseManager::UpdateConsentStatus() {
   if (!hasInitialized) return;
   using enum AnalyticsPlatform::ConsentType;
   const bool granted = AdmobConsentController::isPersonalized();
-  Platform().SetConsent(
-      {{kAdStorage, granted}, {kAnalyticsStorage, granted}, {kAdUserData, granted}, {kAdPersonalization, granted}});
+  Platform().SetConsent({{kAdStorage, granted},
+                         {kAnalyticsStorage, granted},
+                         {kAdUserData, granted},
+                         {kAdPersonalization, granted}});
 }
 
 void FirebaseManager::InitRemoteConfig() { Platform().SetConfigDefaults({}, Then(FetchDataAsync)); }
@@ -59,7 +61,8 @@ void FirebaseManager::FetchComplete(bool completed) {
 
 void FirebaseManager::OnActivated() {
   isConfigReady = true;
-  Log().Info("RemoteConfig data loaded and ready for use. Last fetch time " + Platform().LastFetch().time + ".");
+  Log().Info("RemoteConfig data loaded and ready for use. Last fetch time " + Platform().LastFetch().time +
+             ".");
   ParseData(Platform().ConfigString(kAdsSettingsKey));
 }
 

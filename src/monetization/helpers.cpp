@@ -17,13 +17,17 @@ void SwitchOnAndSave(std::string_view key) {
 
 }  // namespace
 
-void MonetizationLogger::Log(const std::string& message) { Outside().device.maker_class().logMessage(message); }
+void MonetizationLogger::Log(const std::string& message) {
+  Outside().device.maker_class().logMessage(message);
+}
 
 void MonetizationLogger::LogWarning(const std::string& message) {
   Outside().device.maker_class().logWarning(message);
 }
 
-void MonetizationLogger::LogError(const std::string& message) { Outside().device.maker_class().logError(message); }
+void MonetizationLogger::LogError(const std::string& message) {
+  Outside().device.maker_class().logError(message);
+}
 
 void MonetizationLogger::LogException(const std::string& message, const std::exception& exception) {
   LogError(message);

@@ -22,7 +22,8 @@ void SplashManager::Start() {
   if (AdConstants::PolicyAccepted()) return OnPolicyAccepted();
   PolicyPanel = Scenes().Instantiate(resourcePath);
   const Ref self(this);
-  PolicyPanel->Get<SplashPolicyPanel>()->SetListeners([self] { self->Accept(); }, [self] { self->VisitWebsite(); });
+  PolicyPanel->Get<SplashPolicyPanel>()->SetListeners([self] { self->Accept(); },
+                                                      [self] { self->VisitWebsite(); });
   Scenes().Root().AddChild("MonetizationDebugger").Add<MonetizationDebugger>();
 }
 

@@ -8,9 +8,9 @@ EngineOptions EngineTest::Options() {
   return {.content_dir = SPRUCE_CONTENT_DIR, .asset_dir = SPRUCE_ASSET_DIR, .seed = 1};
 }
 
-void EngineTest::Launch(Catalogue catalogue) {
+void EngineTest::Launch(Catalogue catalogue, const EngineOptions& options) {
   engine_.reset();
-  engine_ = std::make_unique<Engine>(backend, std::move(catalogue), Options());
+  engine_ = std::make_unique<Engine>(backend, std::move(catalogue), options);
   WatchLog();
 }
 

@@ -18,7 +18,7 @@ class EngineTest : public testing::Test {
   static EngineOptions Options();
 
   /// Ends any earlier launch, and starts one with an empty scene.
-  void Launch(Catalogue catalogue = {});
+  void Launch(Catalogue catalogue = {}, const EngineOptions& options = Options());
   /// Has the log of the running engine kept in `lines` and checked.
   void WatchLog();
   void TearDown() override;

@@ -12,8 +12,6 @@ void SdlBackend::Draw(const DrawList& frame) {
   SDL_GL_SwapWindow(window_.handle());
 }
 
-bool OpenUrl(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
-
 std::string UserDataFolder() {
   const sdl::Owned<char, SDL_free> folder(SDL_GetPrefPath(nullptr, "spruce-up"));
   return folder ? folder.get() : "";

@@ -17,6 +17,7 @@ class SdlBackend : public Backend {
   std::vector<MachineEvent> Poll() override;
   bool SupportsTouch() const override { return SDL_GetNumTouchDevices() > 0; }
   void KeepScreenAwake() override { SDL_DisableScreenSaver(); }
+  void OpenUrl(const std::string& url) override { SDL_OpenURL(url.c_str()); }
   void Keep(std::span<const Sprite> sprites) override { painter_.sprites.Keep(sprites); }
   bool Ready() override { return painter_.sprites.Collect(); }
   void Draw(const DrawList& frame) override;
@@ -29,9 +30,6 @@ class SdlBackend : public Backend {
   sdl::Painter painter_;
   sdl::Mixer mixer_;
 };
-
-/// Shows a page in the player's browser, and says whether that could be started.
-bool OpenUrl(const std::string& url);
 
 /// The game's folder among the user's data, by the platform's convention; empty if it cannot be made.
 std::string UserDataFolder();

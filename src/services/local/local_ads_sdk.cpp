@@ -73,8 +73,12 @@ class LocalAdsSdk::Ad : public FullScreenAd {
   bool unused_ = true;
 };
 
-void LocalAdsSdk::SetUnderAgeOfConsent(bool under_age) { world_.NoteCall(fmt::format("ads underAge {}", under_age)); }
-void LocalAdsSdk::SetMainThreadDelivery(bool on) { world_.NoteCall(fmt::format("ads mainThreadDelivery {}", on)); }
+void LocalAdsSdk::SetUnderAgeOfConsent(bool under_age) {
+  world_.NoteCall(fmt::format("ads underAge {}", under_age));
+}
+void LocalAdsSdk::SetMainThreadDelivery(bool on) {
+  world_.NoteCall(fmt::format("ads mainThreadDelivery {}", on));
+}
 
 void LocalAdsSdk::Start(std::function<void()> completed) {
   world_.NoteCall("ads start");
@@ -88,7 +92,8 @@ void LocalAdsSdk::SubscribeAppState(std::function<void(AppState)> handler) {
 }
 
 std::string LocalAdsSdk::SampleUnit(Format format) const {
-  constexpr std::array kSettings{"sampleBanner", "sampleInterstitial", "sampleRewarded", "sampleAppOpen", "sampleNative"};
+  constexpr std::array kSettings{"sampleBanner", "sampleInterstitial", "sampleRewarded", "sampleAppOpen",
+                                 "sampleNative"};
   return world_.Setting(kSettings.at(static_cast<std::size_t>(format)));
 }
 
@@ -96,7 +101,8 @@ AdSize LocalAdsSdk::AdaptiveBannerSize(int width) const {
   return {width == kFullWidth ? kFullBanner.width : width, kFullBanner.height};
 }
 
-std::shared_ptr<BannerView> LocalAdsSdk::CreateView(const std::string& unit, AdSize size, AdPosition position) {
+std::shared_ptr<BannerView> LocalAdsSdk::CreateView(const std::string& unit, AdSize size,
+                                                    AdPosition position) {
   return std::make_shared<View>(*this, unit, size, position);
 }
 

@@ -13,7 +13,9 @@ class LocalConsent : public ConsentSdk, private StandIn {
 
   void Update(const Request& request, Handler done) override;
   Status status() const override { return status_; }
-  bool CanRequestAds() const override { return status_ == Status::kNotRequired || status_ == Status::kObtained; }
+  bool CanRequestAds() const override {
+    return status_ == Status::kNotRequired || status_ == Status::kObtained;
+  }
   bool PrivacyOptionsRequired() const override {
     return status_ == Status::kRequired || status_ == Status::kObtained;
   }

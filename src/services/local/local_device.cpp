@@ -85,9 +85,9 @@ void LocalDevice::SystemCall(std::string call) {
   world_.NoteCall(std::move(call));
 }
 
-std::string LocalDevice::LogLine(const std::string& message) {
+void LocalDevice::Write(std::string_view level, const std::string& message) {
   world_.Note(&Trace::log, message);
-  return fmt::format("{}: {}", world_.Setting("javaPackage"), message);
+  Log().Info(fmt::format("{} {}: {}", world_.Setting("javaPackage"), level, message));
 }
 
 }  // namespace spruce

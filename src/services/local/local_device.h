@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/log.h"
 #include "engine/scene/object.h"
 #include "services/device.h"
 #include "services/local/stand_in.h"
 
 namespace spruce {
 
-/// Stands in for a phone. It answers from the facts, draws its toasts itself, and sends nothing over a network.
+/// Stands in for a phone. It answers from the facts, draws its toasts itself, and sends nothing over a
+/// network.
 class LocalDevice : public Device,
                     private Activity,
                     private Vibrator,
@@ -39,9 +39,9 @@ class LocalDevice : public Device,
   void Vibrate(const std::vector<std::int64_t>& pattern, int repeat) override;
   void Cancel() override { SystemCall("vibrator cancel"); }
 
-  void logMessage(const std::string& message) override { Log().Info(LogLine(message)); }
-  void logWarning(const std::string& message) override { Log().Warning(LogLine(message)); }
-  void logError(const std::string& message) override { Log().Error(LogLine(message)); }
+  void logMessage(const std::string& message) override { Write("message", message); }
+  void logWarning(const std::string& message) override { Write("warning", message); }
+  void logError(const std::string& message) override { Write("error", message); }
   std::string getAdvertisingId(Activity* activity) override;
 
   void create() override { world_.NoteCall("HangDrain create"); }
@@ -50,8 +50,7 @@ class LocalDevice : public Device,
   void WatchFacts();
   void ThrowIfFailing() const;
   void SystemCall(std::string call);
-  /// Notes a message, and gives it the name of the class that logs it.
-  std::string LogLine(const std::string& message);
+  void Write(std::string_view level, const std::string& message);
 
   Ref<Object> toast_;
 };

@@ -5,6 +5,7 @@
 #include <array>
 #include <nlohmann/json.hpp>
 
+#include "engine/log.h"
 #include "engine/time/clock.h"
 #include "services/json.h"
 
@@ -58,7 +59,8 @@ void LocalAnalytics::LogEvent(const std::string& name, const Parameters& paramet
   File(world_, kAnalytics, name, params);
 }
 
-void LocalAnalytics::SetConfigDefaults(const std::map<std::string, std::string>& values, std::function<void()> done) {
+void LocalAnalytics::SetConfigDefaults(const std::map<std::string, std::string>& values,
+                                       std::function<void()> done) {
   defaults_ = values;
   courier_.Answer(done);
 }
@@ -114,6 +116,7 @@ void LocalAppMetrics::ReportEvent(const std::string& name, const std::string& pa
 }
 
 void LocalAppMetrics::ReportError(const std::string& text, const std::string& exception) {
+  Log().Error(text + ": " + exception);
   File(world_, kAppMetrics, "error", {{"text", text}, {"exception", exception}});
 }
 

@@ -17,7 +17,8 @@ class LocalAnalytics : public AnalyticsPlatform, private StandIn {
   void SetConsent(const std::vector<std::pair<ConsentType, bool>>& consent) override;
   void LogEvent(const std::string& name, const Parameters& parameters) override;
 
-  void SetConfigDefaults(const std::map<std::string, std::string>& values, std::function<void()> done) override;
+  void SetConfigDefaults(const std::map<std::string, std::string>& values,
+                         std::function<void()> done) override;
   void FetchConfig(int cache_seconds, std::function<void(bool)> done) override;
   FetchInfo LastFetch() const override { return last_fetch_; }
   void ActivateConfig(std::function<void()> done) override;
@@ -35,7 +36,9 @@ class LocalRemoteConfig : public RemoteConfigService, private StandIn {
  public:
   using StandIn::StandIn;
 
-  void SubscribeFetchCompleted(std::function<void(Status)> handler) override { completed_ = std::move(handler); }
+  void SubscribeFetchCompleted(std::function<void(Status)> handler) override {
+    completed_ = std::move(handler);
+  }
   void Fetch(const Attributes& user, const Attributes& app) override;
   std::string Json(const std::string& key, const std::string& fallback) const override;
 

@@ -27,7 +27,9 @@ HouseAd HouseAdFor(Mediation::Format format) {
 
 }  // namespace
 
-void LocalMediation::SetUserConsent(bool consent) { world_.NoteCall(fmt::format("mediation consent {}", consent)); }
+void LocalMediation::SetUserConsent(bool consent) {
+  world_.NoteCall(fmt::format("mediation consent {}", consent));
+}
 
 void LocalMediation::Start(const Setup& setup) {
   world_.NoteCall(fmt::format("mediation start ageRestricted={} testDevices={}", setup.age_restricted,

@@ -27,7 +27,9 @@ class LocalMediation : public Mediation, private StandIn {
   void DestroyBanner(const std::string& unit) override;
 
   void Load(Format format, const std::string& unit) override;
-  bool IsReady(Format format, const std::string& unit) const override { return ready_.contains({format, unit}); }
+  bool IsReady(Format format, const std::string& unit) const override {
+    return ready_.contains({format, unit});
+  }
   void Show(Format format, const std::string& unit) override;
 
  private:

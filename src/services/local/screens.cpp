@@ -21,7 +21,8 @@ Vec2 CentreAt(AdPosition position, Vec2 size) {
 
 void CountDown(Ref<Object> ad, int seconds, Courier& courier, std::function<void()> earned) {
   if (!ad || !ad->ActiveSelf()) return;
-  ad->Find("Countdown")->Get<Text>()->text = seconds > 0 ? fmt::format("Reward in {}", seconds) : "Reward earned!";
+  ad->Find("Countdown")->Get<Text>()->text =
+      seconds > 0 ? fmt::format("Reward in {}", seconds) : "Reward earned!";
   if (seconds == 0) return earned();
   courier.After(1, [=, &courier] { CountDown(ad, seconds - 1, courier, earned); });
 }

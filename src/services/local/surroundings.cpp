@@ -50,8 +50,9 @@ void Surroundings::RefreshFacts() {
   if (text == facts_text_) return;
   facts_text_ = std::move(text);
   Facts read;
-  const JsonFields fields{{"reachable", &read.reachable}, {"pingMs", &read.pingMs}, {"memoryMb", &read.memoryMb},
-                          {"language", &read.language},   {"eea", &read.eea},       {"fill", &read.fill}};
+  const JsonFields fields{
+      {"reachable", &read.reachable}, {"pingMs", &read.pingMs}, {"memoryMb", &read.memoryMb},
+      {"language", &read.language},   {"eea", &read.eea},       {"fill", &read.fill}};
   // A file that is broken, or caught half written, changes nothing.
   if (ReadJson(facts_text_.value_or("{}"), fields)) facts = read;
 }
