@@ -2,6 +2,7 @@
 
 #include "monetization/catalogue.h"
 #include "rubmask/catalogue.h"
+#include "shell/catalogue.h"
 
 namespace spruce {
 
@@ -9,6 +10,7 @@ Catalogue GameCatalogue() {
   Catalogue catalogue;
   RegisterMonetization(catalogue);
   RegisterRubmask(catalogue);
+  RegisterShell(catalogue);
   return catalogue;
 }
 

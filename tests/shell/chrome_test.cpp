@@ -1,0 +1,152 @@
+#include "shell/game_manager.h"
+#include "shell/shell_test.h"
+#include "shell/sound_manager.h"
+
+namespace spruce {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class ChromeTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    Boot();
+  }
+
+  static std::string Shown(std::string_view path) { return At<Image>(path)->sprite->name; }
+};
+
+TEST_F(ChromeTest, SettingsStartOnAndFollowThePlayerFromSceneToScene) {
+  EXPECT_EQ(Audio().Volume(), 0.8f);
+  Touch("Front/OpenSettings");
+  EXPECT_EQ(Shown("Settings/Vibration/Switch"), "ui/switch-on");
+  Touch("Settings/Sound");
+  Touch("Settings/Vibration");
+  EXPECT_EQ(Audio().Volume(), 0);
+
+  Open("Witch");
+  SoundManagerObj::instance->tapTool();
+  EXPECT_THAT(services->trace.vibrations, IsEmpty());
+  EXPECT_EQ(Audio().Volume(), 0);
+  EXPECT_EQ(Shown("Level/Corners/SoundButton/Icon"), "ui/sound-off");
+  Touch("Level/Corners/SoundButton");
+  EXPECT_EQ(Audio().Volume(), 0.7f);
+
+  Open("MainSelection");
+  EXPECT_EQ(Shown("Settings/Sound/Switch"), "ui/switch-on");
+  EXPECT_EQ(Shown("Settings/Vibration/Switch"), "ui/switch-off");
+}
+
+TEST_F(ChromeTest, TheLoopingVibrationBuzzesEachFrameAndSurvivesABrokenVibrator) {
+  Open("Witch");
+  GameManager::_instance->Loopibration();
+  Steps(2);
+  GameManager::_instance->stopVib();
+  Steps(5);
+  SoundManagerObj::instance->tapTool();
+  EXPECT_THAT(services->trace.vibrations, ElementsAre(9, 9, 9, 10));
+
+  services->mishaps.system_calls_fail = true;
+  EXPECT_NO_THROW(SoundManagerObj::instance->tapTool());
+}
+
+TEST_F(ChromeTest, AToolEffectPlaysOnceAndOnlyOnAnIdleSource) {
+  Open("Witch");
+  SoundManagerObj& sounds = *SoundManagerObj::instance;
+  sounds.Play_Loop(sounds.Shower, 0.4f);
+  Pass(10);
+  sounds.Play_ToolEffect(sounds.CapOpen, 0.6f);
+  EXPECT_THAT(Audio().Playing(), ElementsAre(sounds.Shower));
+  EXPECT_EQ(sounds.A_Source->Volume(), 0.6f);
+
+  sounds.StopSound();
+  sounds.Play_ToolEffect(sounds.CapOpen, 0.6f);
+  EXPECT_THAT(Audio().Playing(), ElementsAre(sounds.CapOpen));
+  Pass(3);
+  EXPECT_THAT(Audio().Playing(), IsEmpty());
+}
+
+TEST_F(ChromeTest, TheStarsDecideWhetherToAskAgainAndWhetherToOpenTheStore) {
+  const struct {
+    int stars, rate_us, rate_star;
+    std::size_t opened;
+  } cases[] = {{0, 1, 0, 0}, {2, 1, 0, 0}, {3, 0, 3, 0}, {4, 1, 0, 1}, {9, 1, 0, 1}};
+  for (const auto& [stars, rate_us, rate_star, opened] : cases) {
+    SCOPED_TRACE(stars);
+    Prefs().SetInt("RateUs", 0);
+    Prefs().SetInt("RateStar", 0);
+    services->trace.opened_addresses.clear();
+    Open("Witch");
+    const Ref<Object> panel = At("Level/RateUsPanel");
+    panel->SetActive(true);
+    if (const Ref<Object> star = panel->Find("Stars")->Child(stars - 1)) {
+      TapOn(star);
+    } else {
+      Call(fmt::format("RateUsPanel.Rating({})", stars));
+    }
+    for (int i = 0; i < 5; ++i)
+      EXPECT_EQ(panel->Find("Stars")->Child(i)->Get<Image>()->color == White(), i < stars);
+    EXPECT_EQ(Prefs().GetInt("RateUs"), rate_us);
+    EXPECT_EQ(Prefs().GetInt("RateStar"), rate_star);
+    EXPECT_EQ(services->trace.opened_addresses.size(), opened);
+    Pass(1.3f);
+    EXPECT_TRUE(panel->ActiveSelf());
+    Pass(0.2f);
+    EXPECT_FALSE(panel->ActiveSelf());
+  }
+}
+
+TEST_F(ChromeTest, NoThanksComesLateAndLeavesTheQuestionOpen) {
+  Open("Witch");
+  At("Level/RateUsPanel")->SetActive(true);
+  Pass(1.3f);
+  Touch("Level/RateUsPanel/NoThanks");
+  EXPECT_TRUE(At("Level/RateUsPanel")->ActiveSelf());
+  Pass(0.2f);
+  Touch("Level/RateUsPanel/NoThanks");
+  EXPECT_FALSE(At("Level/RateUsPanel")->ActiveSelf());
+  EXPECT_EQ(Prefs().GetInt("RateUs"), 0);
+}
+
+TEST_F(ChromeTest, AGridMarksItsChoiceAndKeepsClearOfTheBannerAndTheOverlaysNext) {
+  Load(Chrome("Witch") + R"(
+Worn: {sprite: effects/dot}
+Choices:
+  template: ui/grid
+  active: true
+  with:
+    y: 182
+    pictures: [effects/star, effects/heart, effects/bubble, effects/sparkle]
+    onChoice: [Worn.SetSprite($item), Worn.SetOrder($index)]
+    onNext: [Offers.SetActive(true)]
+Offers:
+  template: ui/offer
+  with: {offers: [{picture: effects/star, onClick: [Worn.SetActive(false)]}], onNext: []}
+)");
+  Touch("Choices/Tray/Tiles/Tile1");
+  Touch("Choices/Tray/Tiles/Tile3");
+  EXPECT_EQ(At<SpriteRenderer>("Worn")->sprite->name, "effects/bubble");
+  EXPECT_EQ(At<SpriteRenderer>("Worn")->order, 2);
+  EXPECT_FALSE(At("Choices/Tray/Tiles/Tile1/Mark")->ActiveSelf());
+  EXPECT_TRUE(At("Choices/Tray/Tiles/Tile3/Mark")->ActiveSelf());
+
+  Overlay().ADShow = true;
+  HandOver([] {}, "Lens");
+  Pass(0.4f);
+  const Rect ad_next = Overlay().NextBtn->Get<Button>()->Area();
+  for (const char* path : {"Choices/Tray", "Choices/Next", "Offers/Offers/Offer1", "Offers/Next"}) {
+    const Rect area = At<Control>(path)->Area();
+    EXPECT_GE(area.min.y, kScreen.min.y + 100) << path;
+    EXPECT_FALSE(area.Overlaps(ad_next)) << path;
+  }
+
+  Touch("Choices/Next");
+  EXPECT_FALSE(At("Choices/Next")->ActiveSelf());
+  Touch("Offers/Offers/Offer1");
+  EXPECT_FALSE(At("Worn")->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace spruce
