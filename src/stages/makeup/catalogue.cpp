@@ -2,6 +2,26 @@
 
 namespace spruce {
 
-void RegisterMakeup(Catalogue& /*catalogue*/) {}
+void RegisterBlush(Catalogue& catalogue);
+void RegisterEyeBrows(Catalogue& catalogue);
+void RegisterEyeLashes(Catalogue& catalogue);
+void RegisterEyeShadow(Catalogue& catalogue);
+void RegisterFacePaint(Catalogue& catalogue);
+void RegisterHairPaint(Catalogue& catalogue);
+void RegisterLipstick(Catalogue& catalogue);
+void RegisterNeckTattoo(Catalogue& catalogue);
+void RegisterSpooling(Catalogue& catalogue);
+
+void RegisterMakeup(Catalogue& catalogue) {
+  RegisterBlush(catalogue);
+  RegisterEyeBrows(catalogue);
+  RegisterEyeLashes(catalogue);
+  RegisterEyeShadow(catalogue);
+  RegisterFacePaint(catalogue);
+  RegisterHairPaint(catalogue);
+  RegisterLipstick(catalogue);
+  RegisterNeckTattoo(catalogue);
+  RegisterSpooling(catalogue);
+}
 
 }  // namespace spruce
