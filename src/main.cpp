@@ -34,6 +34,7 @@ void Describe(CLI::App& command, GameOptions& options) {
       .add_option("--seed", options.seed, "Seeds the random numbers (default: a new seed on every launch)")
       ->type_name("N")
       ->check(CheckSeed);
+  command.add_flag("--ads-test", options.ads_test, "Opens a scene that shows every ad format on request");
 }
 
 void Play(GameOptions options) {

@@ -12,7 +12,11 @@ Game::Game(Backend& backend, const GameOptions& options)
               .seed = options.seed}),
       services(
           {.content_dir = SPRUCE_CONTENT_DIR, .data_dir = options.data_dir, .threaded = options.threaded}) {
-  engine.world.Load(0);
+  if (options.ads_test) {
+    engine.world.Load("AdsTest");
+  } else {
+    engine.world.Load(0);
+  }
 }
 
 }  // namespace spruce
