@@ -148,5 +148,17 @@ Offers:
   EXPECT_FALSE(At("Worn")->ActiveSelf());
 }
 
+TEST_F(ChromeTest, ADelayedNextPopsInEachTimeItIsSwitchedOn) {
+  Load(Chrome("Witch") + "Next: {active: false, NextBtnDelay: {}}");
+  for (int time = 0; time < 2; ++time) {
+    At("Next")->SetActive(true);
+    Pass(1.4f);
+    EXPECT_THAT(At("Next")->LocalScale(), IsAt(0, 0));
+    Pass(0.4f);
+    EXPECT_THAT(At("Next")->LocalScale(), IsAt(0.6f, 0.6f));
+    At("Next")->SetActive(false);
+  }
+}
+
 }  // namespace
 }  // namespace spruce
