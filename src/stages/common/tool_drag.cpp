@@ -22,6 +22,16 @@ Targets TargetsIn(const std::vector<Ref<Object>>& objects) {
   };
 }
 
+ToolJob Errand(std::string_view name, Targets targets, float reach,
+               std::function<void(std::size_t)> arrived) {
+  const auto hit = [arrived = std::move(arrived)](ToolDrag& drag, std::size_t target) {
+    drag.OnEnableFalse();
+    drag.RestoreOrder();
+    arrived(target);
+  };
+  return {.name = name, .targets = std::move(targets), .reach = reach, .on_reach = hit};
+}
+
 void ToolDrag::Describe(Schema& schema) { schema.Method("OnEnableFalse", &ToolDrag::OnEnableFalse); }
 
 void ToolDrag::Start() {

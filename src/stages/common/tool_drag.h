@@ -53,6 +53,10 @@ struct ToolJob {
   Static<bool>* returns_if = nullptr;
 };
 
+/// The job of a tool that is done with its first hit: the drag ends, the tool gets its own sorting order
+/// back, and `arrived` is told which target it was.
+ToolJob Errand(std::string_view name, Targets targets, float reach, std::function<void(std::size_t)> arrived);
+
 /// Moves a tool with the pointer, lifts it above the scene while it is held, and sends it home on release.
 class ToolDrag : public PointerTarget {
  public:
