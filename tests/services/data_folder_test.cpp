@@ -1,0 +1,62 @@
+#include <filesystem>
+
+#include "services/services.h"
+#include "support/services_test.h"
+#include "support/temp_folder.h"
+
+namespace spruce {
+namespace {
+
+class DataFolderTest : public ServicesTest {
+ protected:
+  void SetUp() override {
+    data_dir = folder.path;
+    Launch();
+  }
+
+  TempFolder folder;
+};
+
+TEST_F(DataFolderTest, TheFactsFollowTheDeviceFileUnlessItIsBroken) {
+  const Device& device = Outside().device;
+  for (const auto& [text, reachable, language] :
+       {std::tuple{R"({"reachable":false,"language":"Welsh"})", false, "Welsh"},
+        {R"({"reachable":tr)", false, "Welsh"},
+        {R"({"reachable":true,"memoryMb":"lots"})", false, "Welsh"},
+        {R"({"pingMs":5})", true, "English"}}) {
+    folder.Write("device.json", text);
+    Pass(0.5f);
+    EXPECT_EQ(device.Reachable(), reachable) << text;
+    EXPECT_EQ(device.Language(), language) << text;
+  }
+}
+
+TEST_F(DataFolderTest, BothConfigurationsServeTheRemoteFile) {
+  folder.Write("remote.json", R"({"AdsSettings": {"AdDelay": 3}})");
+  Outside().remote_config.Fetch({}, {});
+  Outside().analytics.FetchConfig(0, {});
+  Pass(1);
+  EXPECT_EQ(Outside().remote_config.Json("AdsSettings", "{}"), R"({"AdDelay":3})");
+  EXPECT_EQ(Outside().remote_config.Json("Other", "{}"), "{}");
+  EXPECT_EQ(Outside().analytics.ConfigString("AdsSettings"), "");
+  Outside().analytics.ActivateConfig({});
+  EXPECT_EQ(Outside().analytics.ConfigString("AdsSettings"), R"({"AdDelay":3})");
+}
+
+TEST_F(DataFolderTest, EachReportIsOneLineOfABoundedFile) {
+  Outside().app_metrics.ReportEvent("Extras", R"({"A":"B"})");
+  Outside().attribution.TrackAdRevenue({"source", 0.5, "EUR"});
+  EXPECT_THAT(folder.Lines("events.jsonl"),
+              testing::ElementsAre(R"({"service":"app-metrics","name":"Extras","params":"{\"A\":\"B\"}"})",
+                                   R"({"service":"attribution","name":"ad_revenue",)"
+                                   R"("params":{"source":"source","revenue":0.5,"currency":"EUR"}})"));
+
+  for (int i = 0; i < 30; ++i) {
+    Outside().app_metrics.ReportEvent(std::to_string(i), std::string(Surroundings::kMaxEventsBytes / 8, 'x'));
+    EXPECT_LE(std::filesystem::file_size(data_dir + "/events.jsonl"), Surroundings::kMaxEventsBytes);
+  }
+  EXPECT_THAT(folder.Lines("events.jsonl").back(), testing::HasSubstr(R"("name":"29")"));
+}
+
+}  // namespace
+}  // namespace spruce
