@@ -1,0 +1,157 @@
+// Plays the real game, headless, by pointer alone.
+
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include "autoplay/album.h"
+#include "autoplay/eyes.h"
+#include "autoplay/player.h"
+#include "shell/level_manager.h"
+
+namespace spruce::autoplay {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Options {
+  std::string level, scene, ads = "never", data_dir, shots;
+  float film = 0;
+  Habits habits;
+};
+
+/// The data folder as a player would have it who has come as far as the level.
+class DataFolder {
+ public:
+  explicit DataFolder(const Options& options) : path(options.data_dir), temporary_(path.empty()) {
+    if (temporary_) {
+      path = fs::temp_directory_path() / "spruce-autoplay-XXXXXX";
+      if (!mkdtemp(path.data())) throw std::runtime_error("cannot make a data folder");
+    }
+    fs::create_directories(path);
+    Preferences prefs(path);
+    prefs.SetInt("PrivacyPolicy", 1);
+    if (!options.level.empty()) prefs.SetInt(options.level, 1);
+    std::ofstream(fs::path(path) / "remote.json") << fmt::format(
+        R"({{"AdsSettings": {{"AdDelay": {0}, "AdDelayAfterFour": {0}}}}})", options.ads == "due" ? 0 : 100'000);
+  }
+  ~DataFolder() {
+    if (temporary_) fs::remove_all(path);
+  }
+
+  std::string path;
+
+ private:
+  bool temporary_;
+};
+
+/// One run, with its printed events and its pictures.
+class Run {
+ public:
+  explicit Run(const Options& options)
+      : options_(options),
+        folder_(options),
+        phone_({.data_dir = folder_.path, .seed = options.habits.seed}),
+        player_(phone_, options.habits) {
+    phone_.on_progression = [this](const std::string& name, const std::string& step) {
+      fmt::print("Progression {} {}\n", name, step);
+      completed_ |= step == "Completed";
+      if (player_.on_moment && Scenes().ActiveName() != kMenuScene) player_.on_moment(step + "-done");
+    };
+  }
+
+  bool Play() {
+    const std::string name = options_.scene.empty() ? options_.level : fs::path(options_.scene).stem().string();
+    bool played = true;
+    try {
+      player_.ReachMenu();
+      options_.scene.empty() ? PlayLevel() : PlayScene(name);
+    } catch (const Stuck& stuck) {
+      fmt::print(stderr, "Stuck after {:.0f} s: {}\n{}\n", phone_.Now(), stuck.what(), DescribeScene());
+      played = false;
+    }
+    if (album_) {
+      album_->Shoot(played ? "end" : "stuck");
+      album_->SaveSheet(name);
+    }
+    return played;
+  }
+
+ private:
+  void PlayLevel() {
+    player_.OpenCard(options_.level);
+    OpenAlbum();
+    player_.PlayUntil([this] { return completed_ && Scenes().ActiveName() == kMenuScene; });
+  }
+
+  void PlayScene(const std::string& name) {
+    std::ostringstream text;
+    text << std::ifstream(options_.scene).rdbuf();
+    Assets().AddDocument("scenes/" + name, text.str());
+    Scenes().Load(name);
+    phone_.Step();
+    OpenAlbum();
+    player_.PlayUntil([] {
+      const Ref<Object> done = Scenes().Root().Find("Done");
+      return done && done->ActiveSelf();
+    });
+    phone_.Wait(1.5f);
+  }
+
+  void OpenAlbum() {
+    if (options_.shots.empty()) return;
+    album_.emplace(options_.shots);
+    if (options_.film <= 0) {
+      player_.on_moment = [this](const std::string& caption) { album_->Shoot(caption); };
+      return;
+    }
+    phone_.on_step = [this, start = phone_.Now(), due = phone_.Now()]() mutable {
+      if (phone_.Now() < due) return;
+      album_->Shoot(fmt::format("{:.1f}s", due - start));
+      due += options_.film;
+    };
+  }
+
+  const Options& options_;
+  DataFolder folder_;
+  Phone phone_;
+  Player player_;
+  std::optional<Album> album_;
+  bool completed_ = false;
+};
+
+int Main(int argc, char** argv) {
+  Options options;
+  CLI::App app("Plays Spruce Up by pointer alone, and says where it gets stuck.");
+  CLI::Option_group& what = *app.add_option_group("What to play");
+  what.add_option("--level", options.level, "A level, from its card to the menu");
+  what.add_option("--scene", options.scene, "A scene file, until its object Done is switched on")->check(CLI::ExistingFile);
+  what.require_option(1);
+  const std::map<std::string, Offers> offers{{"take", Offers::kTake}, {"skip", Offers::kSkip}, {"late", Offers::kLate}};
+  app.add_option("--offers", options.habits.offers, "Take each offer at once, never, or at its last chance")
+      ->transform(CLI::CheckedTransformer(offers));
+  app.add_option("--ads", options.ads, "Whether an ad is due at every hand-over")->check(CLI::IsMember({"due", "never"}));
+  app.add_option("--seed", options.habits.seed, "Seeds the game and the player");
+  app.add_option("--data-dir", options.data_dir, "The data folder; a temporary one otherwise");
+  app.add_option("--shots", options.shots, "A folder for pictures of every step and their contact sheet");
+  app.add_option("--film", options.film, "Take the pictures this many seconds apart instead");
+  app.add_flag("--verbose", options.habits.verbose, "Print each tap, and how long each tool is held");
+  CLI11_PARSE(app, argc, argv);
+  if (options.ads == "due") options.habits.seconds_at_next = 6;
+
+  try {
+    return Run(options).Play() ? 0 : 1;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
+  }
+}
+
+}  // namespace
+}  // namespace spruce::autoplay
+
+int main(int argc, char** argv) { return spruce::autoplay::Main(argc, argv); }

@@ -1,0 +1,172 @@
+#include "autoplay/player.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "autoplay/aim.h"
+#include "autoplay/eyes.h"
+#include "shell/level_manager.h"
+#include "shell/loading_ad.h"
+#include "stages/common/tool_drag.h"
+
+namespace spruce::autoplay {
+namespace {
+
+constexpr float kPatience = 20, kLongestHold = 45, kLongestLevel = 900;
+
+/// Where everything that can be touched is.
+std::vector<Vec2> Layout() {
+  std::vector<Vec2> places;
+  for (const Ref<Button>& button : VisibleButtons()) places.push_back(button->Area().max);
+  for (const Ref<PointerTarget>& handle : Handles()) places.push_back(GripOf(*handle).Bounds().max);
+  return places;
+}
+
+Ref<Button> RunningButton(std::string_view name) {
+  for (const Ref<Button>& button : Scenes().All<Button>()) {
+    if (button->object().name == name) return button;
+  }
+  return {};
+}
+
+}  // namespace
+
+void Player::ReachMenu() {
+  PlayUntil([] { return Scenes().ActiveName() == kMenuScene; });
+  Settle();
+}
+
+void Player::OpenCard(const std::string& level) {
+  if (!RunningButton(level)) Click(RunningButton("Levels"));
+  Settle();
+  const Ref<Button> card = RunningButton(level);
+  if (!card) throw Stuck("the menu has no card for " + level);
+  const Rect list = card->object().GetAbove<ScrollView>()->Area();
+  for (int swipes = 0; !list.Contains(card->Area().min) || !list.Contains(card->Area().max); ++swipes) {
+    if (swipes == 20) throw Stuck("the card of " + level + " cannot be scrolled into view");
+    const Vec2 half{0, std::clamp(list.Centre().y - card->Area().Centre().y, -600.f, 600.f) / 2};
+    phone_.Swipe(list.Centre() - half, list.Centre() + half, 2 * Phone::kHandSpeed);
+    Settle();
+  }
+  Click(card);
+  if (Scenes().ActiveName() != level) throw Stuck("the card of " + level + " does not open it");
+}
+
+void Player::PlayUntil(const std::function<bool()>& done) {
+  const float start = phone_.Now();
+  for (float last_act = start; !done(); phone_.Wait(0.25f)) {
+    if (Act()) last_act = phone_.Now();
+    if (phone_.Now() - last_act > kPatience) throw Stuck("there is nothing to do");
+    if (phone_.Now() - start > kLongestLevel) throw Stuck("the play goes round in circles");
+  }
+}
+
+bool Player::Act() {
+  for (const Ref<FollowPointer>& finger : Scenes().All<FollowPointer>()) {
+    if (!UnfinishedCard(finger->object()) || ControlAt({})) continue;
+    Work(finger, {});
+    return true;
+  }
+  if (Handles().empty() && !ChooseButton()) return false;
+  Settle();
+  const std::vector<Ref<PointerTarget>> handles = Handles();
+  const Ref<Button> button = ChooseButton();
+  if (!handles.empty() && !ControlAt({})) {
+    CheckReachable(*handles.front());
+    dynamic_cast<ToolDrag*>(handles.front().Get()) ? UseTool(handles.front()) : Trace(handles.front());
+    return true;
+  }
+  if (button) Click(button);
+  return bool{button};
+}
+
+void Player::Settle() {
+  std::vector<Vec2> before;
+  for (int glances = 0; glances < 10 && std::exchange(before, Layout()) != before; ++glances) phone_.Wait(0.4f);
+}
+
+Ref<Button> Player::ChooseButton() {
+  const std::vector<Ref<Button>> visible = VisibleButtons();
+  const auto tagged = [&](std::string_view tag) {
+    std::vector<Ref<Button>> found;
+    std::ranges::copy_if(visible, back_inserter(found), [&](const Ref<Button>& button) {
+      const Ref<Object> object = button->object();
+      return object->tag == tag && std::ranges::count(answered_, tag == "Choice" ? object->Parent() : object) == 0;
+    });
+    return found;
+  };
+  // While the overlay waits for its Next, the step that is still on the screen is over.
+  for (const Ref<Button>& button : visible) {
+    if (LoadingAd::_instance && LoadingAd::_instance->NextBtn == button->object()) return button;
+  }
+  if (const auto choices = tagged("Choice"); !choices.empty()) return choices[dice_.Index(choices.size())];
+  for (const std::string_view tag : {"Offer", "LastOffer", "Close", "Next"}) {
+    if (tag == "Offer" && habits_.offers != Offers::kTake) continue;
+    if (tag == "LastOffer" && habits_.offers == Offers::kSkip) continue;
+    if (const auto found = tagged(tag); !found.empty()) return found.front();
+  }
+  return {};
+}
+
+void Player::Click(Ref<Button> button) {
+  const Ref<Object> object = button->object();
+  CheckReachable(*button);
+  if (LoadingAd::_instance && LoadingAd::_instance->NextBtn == object) phone_.Wait(habits_.seconds_at_next);
+  if (object->tag == "Choice") answered_.push_back(object->Parent());
+  if (object->tag.ends_with("Offer")) answered_.push_back(object);
+  Moment(StepOf(*object) + "-" + object->name);
+  if (habits_.verbose) fmt::print("  {:6.1f} s  tap {}\n", phone_.Now(), object->Path());
+  phone_.Tap(button->Area().Centre());
+}
+
+void Player::UseTool(Ref<PointerTarget> handle) {
+  const Object& tool = handle->object();
+  const ToolJob& job = tool.Get<ToolDrag>()->Job();
+  for (const Vec3 target : job.targets ? job.targets() : std::vector<Vec3>()) {
+    if (distance(tool.Position(), target) < job.reach) throw Stuck(tool.Path() + " rests within reach of its target");
+  }
+  Work(handle, GripOf(*handle).centre);
+}
+
+void Player::Work(Ref<Component> worker, Vec2 grip) {
+  const Ref<Object> tool = worker->object();
+  const Ref<ToolDrag> drag = tool->Get<ToolDrag>();
+  const std::string caption = StepOf(*tool) + "-" + tool->name;
+  Moment(caption);
+  const float start = phone_.Now();
+  bool shown = false;
+  Aim aim(tool, dice_);
+  for (phone_.Press(grip); worker && worker->Running() && (!drag || drag->Follows());) {
+    const std::optional<Aim::Move> move = aim.Next();
+    if (!move) break;
+    phone_.MoveTowards(phone_.Finger() + move->way, move->pixels_per_second);
+    if (phone_.Now() - start > 1.4f && !std::exchange(shown, true)) Moment(caption + "-at-work");
+    if (phone_.Now() - start > kLongestHold) throw Stuck("working with " + caption + " leads nowhere");
+  }
+  if (phone_.Now() - start < 1.5f * kStep) throw Stuck("there is nothing to do with " + caption);
+  if (habits_.verbose) fmt::print("  {:6.1f} s  held {} for {:.1f} s\n", start, caption, phone_.Now() - start);
+  phone_.Release();
+  if (shown) return;
+  // The tool has met its target and goes on by itself.
+  phone_.Wait(1);
+  Moment(caption + "-at-work");
+}
+
+void Player::Trace(Ref<PointerTarget> line) {
+  const Collider::Shape box = GripOf(*line);
+  const Vec2 half = 0.8f * (length(box.half_x) > length(box.half_y) ? box.half_x : box.half_y);
+  const std::string caption = StepOf(line->object());
+  Moment(caption);
+  phone_.Press(box.centre - half);
+  while (phone_.Finger() != box.centre + half) phone_.MoveTowards(box.centre + half, Phone::kHandSpeed / 2);
+  Moment(caption + "-at-work");
+  phone_.Release();
+  if (line && line->Running()) throw Stuck("a stroke along " + line->object().Path() + " does not finish it");
+}
+
+void Player::Moment(const std::string& caption) {
+  if (on_moment) on_moment(caption);
+}
+
+}  // namespace spruce::autoplay

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "autoplay/phone.h"
+
+namespace spruce::autoplay {
+
+enum class Offers { kTake, kSkip, kLate };
+
+struct Habits {
+  Offers offers = Offers::kTake;
+  /// How long the overlay's Next button is left waiting.
+  float seconds_at_next = 0;
+  /// Says how long each tool was held.
+  bool verbose = false;
+  std::uint64_t seed = 0;
+};
+
+/// Plays as a person would, by looking and touching. Whatever it cannot get past throws `Stuck`.
+class Player {
+ public:
+  Player(Phone& phone, const Habits& habits) : phone_(phone), habits_(habits), dice_(habits.seed) {}
+
+  void ReachMenu();
+  /// Opens the level panel, scrolls to the level's card and taps it.
+  void OpenCard(const std::string& level);
+  /// Does whatever the screen asks for, until `done`.
+  void PlayUntil(const std::function<bool()>& done);
+
+  /// Called at the moments that are worth a picture.
+  std::function<void(const std::string& caption)> on_moment;
+
+ private:
+  /// Does one thing, and says whether there was anything to do.
+  bool Act();
+  /// Waits until nothing that can be touched is still moving.
+  void Settle();
+  Ref<Button> ChooseButton();
+  void Click(Ref<Button> button);
+  void UseTool(Ref<PointerTarget> handle);
+  /// Presses, and moves as the work requires for as long as `worker` runs.
+  void Work(Ref<Component> worker, Vec2 grip);
+  void Trace(Ref<PointerTarget> line);
+  void Moment(const std::string& caption);
+
+  Phone& phone_;
+  Habits habits_;
+  Dice dice_;
+  /// The offers that have been taken, and the grids from which something has been chosen.
+  std::vector<Ref<Object>> answered_;
+};
+
+}  // namespace spruce::autoplay
