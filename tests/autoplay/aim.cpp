@@ -28,7 +28,8 @@ bool IsWithin(Ref<Object> object, const Object& top) {
 Ref<Rubmask> UnfinishedCard(const Object& tool) {
   for (const Ref<EraseProgress>& progress : Scenes().All<EraseProgress>()) {
     const Ref<Rubmask> card = progress->Card;
-    if (progress->OnProgress.HasListeners() && card->InputEnabled && IsWithin(card->BrushPos, tool)) return card;
+    if (progress->OnProgress.HasListeners() && card->InputEnabled && IsWithin(card->BrushPos, tool))
+      return card;
   }
   return {};
 }
@@ -45,7 +46,8 @@ std::optional<Aim::Move> Aim::AtTarget() const {
   const std::vector<Vec3> targets = drag && drag->Job().targets ? drag->Job().targets() : std::vector<Vec3>();
   if (targets.empty()) return std::nullopt;
   // A hand is never still, and some tools only work while they move.
-  const Vec2 tremor = Vec2(std::cos(time_ * kRubbing), std::sin(time_ * kRubbing) / 2) * std::min(drag->Job().reach / 2, 0.3f);
+  const Vec2 tremor = Vec2(std::cos(time_ * kRubbing), std::sin(time_ * kRubbing) / 2) *
+                      std::min(drag->Job().reach / 2, 0.3f);
   return Move{OnScreen(Vec2(targets.front()) + tremor) - OnScreen(tool_->Position()), Phone::kHandSpeed};
 }
 
@@ -58,7 +60,9 @@ std::optional<Aim::Move> Aim::OverContacts() {
   if (scripts.empty() || trigger == own.end()) return std::nullopt;
 
   const Vec2 tip = OnScreen((*trigger)->WorldShape().centre);
-  const auto way_to = [&](const Ref<Collider>& collider) { return OnScreen(collider->WorldShape().centre) - tip; };
+  const auto way_to = [&](const Ref<Collider>& collider) {
+    return OnScreen(collider->WorldShape().centre) - tip;
+  };
   const auto counts = [&](const Ref<Collider>& collider) {
     return collider && collider->Running() && scripts.front()->Counts(collider->object());
   };

@@ -14,7 +14,8 @@ Bitmap Thumbnail(const Bitmap& shot) {
     for (int x = 0; x < small.width; ++x) {
       for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b, &Pixel::a}) {
         int sum = 0;
-        for (int i = 0; i < kBlock; ++i) sum += shot.At(x * kShrink + i % kShrink, y * kShrink + i / kShrink).*channel;
+        for (int i = 0; i < kBlock; ++i)
+          sum += shot.At(x * kShrink + i % kShrink, y * kShrink + i / kShrink).*channel;
         small.At(x, y).*channel = sum / kBlock;
       }
     }

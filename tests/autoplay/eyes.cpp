@@ -21,15 +21,17 @@ void CheckPlace(const Object& object, Vec2 size, const Rect& bounds) {
     throw Stuck(fmt::format("{} is only {:.0f} by {:.0f} pixels", object.Path(), size.x, size.y));
   }
   if (!kFree.Contains(bounds.min) || !kFree.Contains(bounds.max)) {
-    throw Stuck(fmt::format("{} spans ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}): off the screen or under the banner",
-                            object.Path(), bounds.min.x, bounds.min.y, bounds.max.x, bounds.max.y));
+    throw Stuck(
+        fmt::format("{} spans ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}): off the screen or under the banner",
+                    object.Path(), bounds.min.x, bounds.min.y, bounds.max.x, bounds.max.y));
   }
 }
 
 void CheckUncovered(const Object& object, Vec2 place) {
   const Ref<Control> control = ControlAt(place);
   const Ref<Object> taker = control ? control->object() : PointerTargetAt(place);
-  if (taker.Get() != &object) throw Stuck(object.Path() + " is covered by " + (taker ? taker->Path() : "its list's edge"));
+  if (taker.Get() != &object)
+    throw Stuck(object.Path() + " is covered by " + (taker ? taker->Path() : "its list's edge"));
 }
 
 }  // namespace

@@ -36,8 +36,9 @@ class DataFolder {
     Preferences prefs(path);
     prefs.SetInt("PrivacyPolicy", 1);
     if (!options.level.empty()) prefs.SetInt(options.level, 1);
-    std::ofstream(fs::path(path) / "remote.json") << fmt::format(
-        R"({{"AdsSettings": {{"AdDelay": {0}, "AdDelayAfterFour": {0}}}}})", options.ads == "due" ? 0 : 100'000);
+    std::ofstream(fs::path(path) / "remote.json")
+        << fmt::format(R"({{"AdsSettings": {{"AdDelay": {0}, "AdDelayAfterFour": {0}}}}})",
+                       options.ads == "due" ? 0 : 100'000);
   }
   ~DataFolder() {
     if (temporary_) fs::remove_all(path);
@@ -65,7 +66,8 @@ class Run {
   }
 
   bool Play() {
-    const std::string name = options_.scene.empty() ? options_.level : fs::path(options_.scene).stem().string();
+    const std::string name =
+        options_.scene.empty() ? options_.level : fs::path(options_.scene).stem().string();
     bool played = true;
     try {
       player_.ReachMenu();
@@ -129,12 +131,15 @@ int Main(int argc, char** argv) {
   CLI::App app("Plays Spruce Up by pointer alone, and says where it gets stuck.");
   CLI::Option_group& what = *app.add_option_group("What to play");
   what.add_option("--level", options.level, "A level, from its card to the menu");
-  what.add_option("--scene", options.scene, "A scene file, until its object Done is switched on")->check(CLI::ExistingFile);
+  what.add_option("--scene", options.scene, "A scene file, until its object Done is switched on")
+      ->check(CLI::ExistingFile);
   what.require_option(1);
-  const std::map<std::string, Offers> offers{{"take", Offers::kTake}, {"skip", Offers::kSkip}, {"late", Offers::kLate}};
+  const std::map<std::string, Offers> offers{
+      {"take", Offers::kTake}, {"skip", Offers::kSkip}, {"late", Offers::kLate}};
   app.add_option("--offers", options.habits.offers, "Take each offer at once, never, or at its last chance")
       ->transform(CLI::CheckedTransformer(offers));
-  app.add_option("--ads", options.ads, "Whether an ad is due at every hand-over")->check(CLI::IsMember({"due", "never"}));
+  app.add_option("--ads", options.ads, "Whether an ad is due at every hand-over")
+      ->check(CLI::IsMember({"due", "never"}));
   app.add_option("--seed", options.habits.seed, "Seeds the game and the player");
   app.add_option("--data-dir", options.data_dir, "The data folder; a temporary one otherwise");
   app.add_option("--shots", options.shots, "A folder for pictures of every step and their contact sheet");

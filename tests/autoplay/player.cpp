@@ -38,7 +38,7 @@ void Player::ReachMenu() {
 }
 
 void Player::OpenCard(const std::string& level) {
-  if (!RunningButton(level)) Click(RunningButton("Levels"));
+  if (!RunningButton(level)) Click(RunningButton("OpenLevels"));
   Settle();
   const Ref<Button> card = RunningButton(level);
   if (!card) throw Stuck("the menu has no card for " + level);
@@ -83,7 +83,8 @@ bool Player::Act() {
 
 void Player::Settle() {
   std::vector<Vec2> before;
-  for (int glances = 0; glances < 10 && std::exchange(before, Layout()) != before; ++glances) phone_.Wait(0.4f);
+  for (int glances = 0; glances < 10 && std::exchange(before, Layout()) != before; ++glances)
+    phone_.Wait(0.4f);
 }
 
 Ref<Button> Player::ChooseButton() {
@@ -92,7 +93,8 @@ Ref<Button> Player::ChooseButton() {
     std::vector<Ref<Button>> found;
     std::ranges::copy_if(visible, back_inserter(found), [&](const Ref<Button>& button) {
       const Ref<Object> object = button->object();
-      return object->tag == tag && std::ranges::count(answered_, tag == "Choice" ? object->Parent() : object) == 0;
+      return object->tag == tag &&
+             std::ranges::count(answered_, tag == "Choice" ? object->Parent() : object) == 0;
     });
     return found;
   };
@@ -124,7 +126,8 @@ void Player::UseTool(Ref<PointerTarget> handle) {
   const Object& tool = handle->object();
   const ToolJob& job = tool.Get<ToolDrag>()->Job();
   for (const Vec3 target : job.targets ? job.targets() : std::vector<Vec3>()) {
-    if (distance(tool.Position(), target) < job.reach) throw Stuck(tool.Path() + " rests within reach of its target");
+    if (distance(tool.Position(), target) < job.reach)
+      throw Stuck(tool.Path() + " rests within reach of its target");
   }
   Work(handle, GripOf(*handle).centre);
 }
@@ -145,7 +148,8 @@ void Player::Work(Ref<Component> worker, Vec2 grip) {
     if (phone_.Now() - start > kLongestHold) throw Stuck("working with " + caption + " leads nowhere");
   }
   if (phone_.Now() - start < 1.5f * kStep) throw Stuck("there is nothing to do with " + caption);
-  if (habits_.verbose) fmt::print("  {:6.1f} s  held {} for {:.1f} s\n", start, caption, phone_.Now() - start);
+  if (habits_.verbose)
+    fmt::print("  {:6.1f} s  held {} for {:.1f} s\n", start, caption, phone_.Now() - start);
   phone_.Release();
   if (shown) return;
   // The tool has met its target and goes on by itself.
