@@ -82,6 +82,12 @@ Painter::Painter()
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
+void Painter::WarmUp(const Letterbox& fit) {
+  ClipTo(kScreen, fit);
+  const Vec2 at = fit.area.Centre();
+  Fill(white_, Vec2(1), {{at, at + Vec2(2, 0), at + 2.f, at + Vec2(0, 2)}}, White(0), &no_mask_);
+}
+
 void Painter::Draw(const DrawList& frame, const Letterbox& fit) {
   sprites.Collect();
   glViewport(0, 0, fit.size.x, fit.size.y);
@@ -100,6 +106,7 @@ void Painter::Draw(const DrawList& frame, const Letterbox& fit) {
     ClipTo(drawing.clip, fit);
     std::visit([&](const auto& shape) { Draw(shape, drawing.color, fit); }, drawing.shape);
   }
+  if (++frames_ == 2) WarmUp(fit);
   labels_.EndFrame();
   std::erase_if(masks_, [](const auto& entry) { return entry.first.expired(); });
 }

@@ -21,6 +21,9 @@ class Painter {
   SpriteStore sprites;
 
  private:
+  /// Draws nothing with the fine program, which a driver compiles when it is first used. That belongs just
+  /// after the first frame, neither before it nor in the middle of a level.
+  void WarmUp(const Letterbox& fit);
   void Draw(const Quad& quad, Color color, const Letterbox& fit);
   void Draw(const Label& label, Color color, const Letterbox& fit);
   /// `texels` is the picture's full size.
@@ -34,6 +37,7 @@ class Painter {
   Texture no_mask_;
   LabelStore labels_;
   std::map<std::weak_ptr<Mask>, Texture, std::owner_less<>> masks_;
+  std::int64_t frames_ = 0;
 };
 
 }  // namespace spruce::sdl

@@ -5,10 +5,6 @@
 
 #include "engine/log.h"
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace spruce::sdl {
 namespace {
 
@@ -24,10 +20,6 @@ std::vector<Mosaic> Decode(const std::string& file) {
 }  // namespace
 
 SpriteStore::SpriteStore() {
-#ifdef __GLIBC__
-  // Otherwise the allocator learns to hoard freed pictures, in every worker's own arena.
-  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-#endif
   const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, kMostWorkers);
   while (workers_.size() < count) workers_.emplace_back([this](std::stop_token stop) { Work(stop); });
 }
@@ -45,7 +37,11 @@ void SpriteStore::Keep(std::span<const Sprite> sprites) {
     const std::lock_guard lock(mutex_);
     std::erase_if(jobs_, unwanted);
   }
-  for (const std::string& file : files) Request(file);
+  // The largest go first, while there is still room for the buffers that decoding them takes.
+  std::vector<Sprite> by_size(sprites.begin(), sprites.end());
+  std::ranges::sort(by_size, std::greater(),
+                    [](const Sprite& sprite) { return sprite->width * sprite->height; });
+  for (const Sprite& sprite : by_size) Request(sprite->file);
 }
 
 bool SpriteStore::Collect() {

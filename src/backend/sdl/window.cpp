@@ -8,6 +8,10 @@
 #include <stdexcept>
 #include <string>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace spruce::sdl {
 namespace {
 
@@ -22,6 +26,17 @@ void Require(bool done) {
 bool FellBackOnNothing() {
   const std::string driver = SDL_GetCurrentVideoDriver();
   return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy");
+}
+
+/// Has all threads share one heap that keeps what is freed, so that a picture's buffers become the next one's
+/// texture. Fresh pages from the system would take most of a scene's load. Call it before threads start.
+void ShareOneHeap() {
+#ifdef __GLIBC__
+  constexpr int kMebibyte = 1 << 20;
+  mallopt(M_ARENA_MAX, 1);
+  mallopt(M_MMAP_THRESHOLD, 32 * kMebibyte);
+  mallopt(M_TRIM_THRESHOLD, 256 * kMebibyte);
+#endif
 }
 
 Vec2 OpeningSize() {
@@ -54,6 +69,7 @@ Vec2 Letterbox::ToScreen(Vec2 share) const {
 }
 
 Window::Video::Video(Kind kind) {
+  ShareOneHeap();
   if (kind == Kind::kOffscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
