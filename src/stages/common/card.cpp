@@ -11,8 +11,21 @@ void Card::Describe(Schema& schema, const std::string& name) {
   schema.Field(name + "_Erase", progress);
 }
 
+ToolJob Card::Job(std::string_view tool, std::function<void()> on_press,
+                  std::function<void()> on_release) const {
+  const auto set_input = [card = mask](bool enabled, std::function<void()> then) {
+    return [=](ToolDrag&) {
+      card->InputEnabled = enabled;
+      if (then) then();
+    };
+  };
+  return {.name = tool,
+          .on_press = set_input(true, std::move(on_press)),
+          .on_release = set_input(false, std::move(on_release))};
+}
+
 Routine Card::RestoreTexture(float wait) const {
-  mask->SetMode(ScratchMode::Restore);
+  Switch();
   co_await Seconds(wait);
   mask->FillInstantly();
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "rubmask/rubmask.h"
+#include "stages/common/tool_drag.h"
 
 namespace spruce {
 
@@ -22,7 +23,13 @@ class Card {
   /// Declares the fields `name` and `name_Erase`.
   void Describe(Schema& schema, const std::string& name);
 
-  /// Makes it a paint-on card, and hides its layer once the card's own first clear has run.
+  /// The job of a tool that works this card alone, which takes input while the tool is held.
+  ToolJob Job(std::string_view tool, std::function<void()> on_press = {},
+              std::function<void()> on_release = {}) const;
+
+  /// Makes it a paint-on card.
+  void Switch() const { mask->SetMode(RubmaskAsset::ScratchMode::Restore); }
+  /// Does that, and hides its layer once the card's own first clear has run.
   Routine RestoreTexture(float wait = 0.01f) const;
   /// Done below the threshold: the whole layer is then shown.
   void WatchPaintOn(Ref<Component> stage, float threshold, Watch watch) const;

@@ -22,6 +22,20 @@ void RegisterMakeup(Catalogue& catalogue) {
   RegisterLipstick(catalogue);
   RegisterNeckTattoo(catalogue);
   RegisterSpooling(catalogue);
+void RegisterConcealer(Catalogue& catalogue);
+void RegisterFaceMask(Catalogue& catalogue);
+void RegisterFoundation(Catalogue& catalogue);
+void RegisterHairDressing(Catalogue& catalogue);
+void RegisterOldHair(Catalogue& catalogue);
+void RegisterRemoval(Catalogue& catalogue);
+
+void RegisterMakeup(Catalogue& catalogue) {
+  RegisterConcealer(catalogue);
+  RegisterFaceMask(catalogue);
+  RegisterFoundation(catalogue);
+  RegisterHairDressing(catalogue);
+  RegisterOldHair(catalogue);
+  RegisterRemoval(catalogue);
 }
 
 }  // namespace spruce
