@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/content/catalogue.h"
+
+namespace spruce {
+
+void RegisterEyeFlows(Catalogue& catalogue);
+
+}  // namespace spruce

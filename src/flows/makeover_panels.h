@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/content/catalogue.h"
+
+namespace spruce {
+
+void RegisterMakeoverPanels(Catalogue& catalogue);
+
+}  // namespace spruce
