@@ -9,6 +9,8 @@
 #include <string>
 
 #ifdef __GLIBC__
+#include <dlfcn.h>
+#include <link.h>
 #include <malloc.h>
 #endif
 
@@ -36,6 +38,16 @@ void ShareOneHeap() {
   mallopt(M_ARENA_MAX, 1);
   mallopt(M_MMAP_THRESHOLD, 32 * kMebibyte);
   mallopt(M_TRIM_THRESHOLD, 256 * kMebibyte);
+#endif
+}
+
+/// Keeps the libraries that are loaded now until the process ends. A graphics driver never frees its tables,
+/// so they would leak each time that SDL unloaded it.
+void PinLibraries() {
+#ifdef __GLIBC__
+  for (const link_map* library = _r_debug.r_map; library; library = library->l_next) {
+    dlopen(library->l_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+  }
 #endif
 }
 
@@ -98,6 +110,7 @@ Window::Window(Kind kind) : video_(kind) {
   context_.reset(SDL_GL_CreateContext(handle()));
   Require(context_ != nullptr);
   SDL_GL_SetSwapInterval(1);
+  PinLibraries();
 }
 
 Vec2 Window::Size() const {
