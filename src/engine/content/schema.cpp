@@ -144,8 +144,10 @@ std::vector<Value> Value::Entries() const {
 Object& Value::Resolve(std::string_view path) const {
   if (path.empty() || path == ".") return owner;
   const std::size_t slash = path.find('/');
+  const std::string_view first = path.substr(0, slash);
   for (Ref<Object> scope = owner; scope; scope = scope->Parent()) {
-    const std::vector<Object*> found = Nearest(*scope, path.substr(0, slash));
+    const bool is_scope = first.starts_with('^') && first.substr(1) == scope->name;
+    const std::vector<Object*> found = is_scope ? std::vector{scope.Get()} : Nearest(*scope, first);
     if (found.size() > 1)
       Fail(fmt::format("'{}' could be in '{}' or '{}'", path, found[0]->Path(), found[1]->Path()));
     if (found.empty()) continue;

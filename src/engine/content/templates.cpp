@@ -139,7 +139,8 @@ Data Instantiate(const Data& name, Data arguments, const std::string& instance) 
     // A default may be made of the other parameters.
     if (parameter.file == stored->file) Substitute(parameter, Data(parameters));
   }
-  Put(parameters, {.kind = kText, .text = instance, .key = "self", .file = name.file, .line = name.line});
+  Put(parameters,
+      {.kind = kText, .text = "^" + instance, .key = "self", .file = name.file, .line = name.line});
   Substitute(object, parameters);
   return Named(instance, std::move(object));
 }
