@@ -1,0 +1,164 @@
+// The stages that paint a layer on or rub one off with a single tool: hair, concealer, foundation, mask,
+// beard.
+
+#include "stages/common/card.h"
+#include "stages/common/stage.h"
+#include "support/stage_test.h"
+
+namespace spruce {
+namespace {
+
+using RubmaskAsset::EraseProgress;
+using RubmaskAsset::Rubmask;
+
+constexpr std::string_view kHair = "hair: New, rough: Old";
+constexpr std::string_view kCutHair = "hair: New, rough: Old, color: '#000000'";
+constexpr std::string_view kBeard = "beard: Old, color: '#000000'";
+constexpr std::string_view kCircles = "left: Old, right: New";
+
+class CoveringTest : public StageTest {
+ protected:
+  /// Opens a rig over the layers `Old` and `New`, and waits for its first tool.
+  void OpenRig(std::string_view rig, std::string_view with) {
+    Open(
+        fmt::format("Old: {{sprite: characters/witch/dark-l}}\nNew: {{sprite: characters/witch/dark-r}}\n"
+                    "Rig: {{template: stages/{}, active: true, with: {{{}, next: [Done.SetActive(true)]}}}}",
+                    rig, with));
+    Pass(3);
+  }
+
+  static Ref<EraseProgress> Reporter(std::size_t card = 0) {
+    std::vector<Ref<EraseProgress>> reporters;
+    At("Rig")->Collect(reporters);
+    return reporters.at(card);
+  }
+  static void Report(float hidden, std::size_t card = 0) { Reporter(card)->OnProgress.Raise(hidden); }
+};
+
+TEST_F(CoveringTest, EachMemberEndsJustPastItsThresholdAndLeavesInItsOwnTime) {
+  constexpr float kNever = 9;
+  const struct {
+    std::string_view rig, with;
+    float threshold, step;
+    std::string_view label;
+    float lingers;
+  } cases[] = {
+      {"hair-cut", kCutHair, 0.35f, -0.01f, "HairCut", 1},
+      {"army/hair-cut", kCutHair, 0.2f, -0.01f, "HairCut", 4},
+      {"hair-style", kHair, 0.2f, -0.01f, "HairStyle", 1},
+      {"army/hair-style", kHair, 0.2f, -0.01f, "HairStyle", kNever},
+      {"foundation", "skin: New", 0.2f, -0.01f, "Foundation", 1},
+      {"army/foundation", "skin: New", 0.2f, -0.01f, "Foundation", 2},
+      {"eye/foundation-close", "skin: New", 0.62f, -0.01f, "Foundation", 3},
+      {"beard", kBeard, 0.8f, 0.01f, "Beard", 1},
+      {"army/beard", kBeard, 0.8f, 0.01f, "Beard", 2},
+      {"paint-remover", "paint: Old", 0.8f, 0.01f, "FacePaint", 1},
+  };
+  for (const auto& [rig, with, threshold, step, label, lingers] : cases) {
+    SCOPED_TRACE(rig);
+    OpenRig(rig, with);
+    Report(threshold);
+    Pass(1);
+    ASSERT_FALSE(Done());
+
+    Report(threshold + step);
+    Pass(0.45f);
+    EXPECT_FALSE(Done());
+    Pass(0.1f);
+    EXPECT_TRUE(Done());
+    EXPECT_EQ(LastLabel(), label);
+
+    Pass(lingers - 0.15f);
+    EXPECT_TRUE(At("Rig"));
+    Pass(0.2f);
+    EXPECT_EQ(bool(At("Rig")), lingers == kNever);
+  }
+}
+
+TEST_F(CoveringTest, TheConcealerNeedsBothEyesAndCountsEachOnce) {
+  for (const std::string_view rig : {"concealer", "eye/concealer", "army/concealer"}) {
+    SCOPED_TRACE(rig);
+    OpenRig(rig, kCircles);
+    Report(0.9f, 1);
+    Report(1, 1);
+    Pass(1);
+    ASSERT_FALSE(Done());
+
+    Report(0.9f, 0);
+    Pass(0.6f);
+    EXPECT_EQ(LastLabel(), "DarkCircle");
+    const bool army = rig.starts_with("army");
+    EXPECT_EQ(At("Old")->ActiveSelf(), army);
+    Pass(2);
+    EXPECT_EQ(bool(At("Rig")), army);
+  }
+}
+
+TEST_F(CoveringTest, TheBottlePoursWithinReachAndTheSpongeWaitsForTheLastDrop) {
+  const struct {
+    std::string_view rig;
+    float reach, pours_for, second_drop;
+  } cases[] = {
+      {"foundation", 4, 3.7f, 1}, {"eye/foundation", 3, 3.8f, 1}, {"eye/foundation-close", 3, 2.3f, 0}};
+  for (const auto& [rig, reach, pours_for, second_drop] : cases) {
+    SCOPED_TRACE(rig);
+    OpenRig(rig, "skin: New");
+    const Vec3 point = At("Rig/FaceDrop")->Position();
+    const auto from_point = [&](float distance) {
+      return point - Vec3(0, std::sqrt(distance * distance - point.z * point.z), 0);
+    };
+    Grab("Rig/FoundationBottel");
+    DragTo(from_point(reach + 0.01f));
+    ASSERT_TRUE(At<ToolDrag>("Rig/FoundationBottel"));
+    DragTo(from_point(reach - 0.01f));
+    ASSERT_FALSE(At<ToolDrag>("Rig/FoundationBottel"));
+    Release();
+
+    Pass(pours_for - 0.08f);
+    EXPECT_FALSE(At<ToolDrag>("Rig/Spunch"));
+    Pass(0.12f);
+    EXPECT_TRUE(At<ToolDrag>("Rig/Spunch"));
+    EXPECT_EQ(At("Rig/MaskData/Drop2")->LocalScale().x, second_drop);
+  }
+}
+
+TEST_F(CoveringTest, TheMaskIsPaintedWithTheBrushAndThenRubbedOffWithTheRemover) {
+  OpenRig("face-mask", "mask: New, color: '#ffffff'");
+  const Ref<Rubmask> card = Reporter()->Card;
+  Grab("Rig/MaskBrush");
+  Report(0.19f);
+  Pass(2.1f);
+  EXPECT_FALSE(card->InputEnabled) << "the brush is never released, so the stage has to end its stroke";
+  EXPECT_EQ(card->Mode(), RubmaskAsset::ScratchMode::Erase);
+  EXPECT_EQ(card->BrushPos, At("Rig/FoamRemover"));
+  EXPECT_FALSE(Done());
+
+  const std::size_t events = services->trace.Progression().size();
+  Report(0.81f);
+  Pass(0.6f);
+  EXPECT_TRUE(Done());
+  EXPECT_EQ(services->trace.Progression().size(), events);
+}
+
+TEST_F(CoveringTest, ADryerThatFinishesInTheHandFallsSilent) {
+  OpenRig("hair-style", kHair);
+  Grab("Rig/BlowDryer");
+  ASSERT_TRUE(Sounds().A_Source->IsPlaying());
+  ASSERT_FALSE(Level().StopVibrate);
+  Report(0.1f);
+  EXPECT_FALSE(Sounds().A_Source->IsPlaying());
+  EXPECT_TRUE(Level().StopVibrate);
+}
+
+TEST_F(CoveringTest, TheRazorIsHeardOnlyWhileHairComesOff) {
+  OpenRig("beard", kBeard);
+  const Ref<AudioSource> sound = At<AudioSource>("Rig/RazorSound");
+  Grab("Rig/BladeHandle");
+  Report(0);
+  EXPECT_FALSE(sound->IsPlaying());
+  Report(0.1f);
+  EXPECT_TRUE(sound->IsPlaying());
+}
+
+}  // namespace
+}  // namespace spruce
