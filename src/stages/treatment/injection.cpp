@@ -1,5 +1,6 @@
 #include "stages/treatment/injection.h"
 
+#include "flows/army_flows.h"
 #include "stages/common/stage.h"
 
 namespace spruce {
@@ -285,6 +286,11 @@ class _ArmyAuto_ArmyInjectionController
  public:
   _ArmyAuto_ArmyInjectionController() : Instanced(kArmy) {}
 
+  void Describe(Schema& schema) override {
+    FaceInjectionStage::Describe(schema);
+    schema.Field("_ArmyChar1Obj", _ArmyChar1Obj);
+  }
+
  private:
   Routine Ready() override {
     JumpLocal(Injection, InjectionPlace->LocalPosition(), {.power = 3, .seconds = 0.3f});
@@ -295,8 +301,13 @@ class _ArmyAuto_ArmyInjectionController
 
   Routine Close() override {
     co_await Seconds(0.3f);
-    Finish("EyeOnReward", AfterInjection_Work, AfterHandOver(4));
+    const auto callback = [flow = _ArmyChar1Obj, done = AfterInjection_Work] {
+      Level().SecondTimeInj ? flow->FinalCharacter_Show() : done.Raise();
+    };
+    Finish("EyeOnReward", callback, AfterHandOver(4));
   }
+
+  Ref<ArmyFemalObj> _ArmyChar1Obj;
 };
 
 }  // namespace Army
