@@ -31,7 +31,7 @@ void DressUp::DescribeStep(Schema& schema, Step& step) const {
   if (names.items.empty()) return;
   schema.Field(names.items, step.items);
   schema.Field(names.worn[0], step.worn[0]);
-  FieldIfNamed(schema, names.worn[1], step.worn[1]);
+  if (!names.worn[1].empty()) schema.Optional(names.worn[1], step.worn[1]);
   schema.Method<int>(names.click, [this, &step](int index) { Wear(step, index); });
 }
 

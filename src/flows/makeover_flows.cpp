@@ -150,7 +150,7 @@ class RockStarObj : public FoundationFlow {
   }
 
   void Start() override {
-    if (Flag("RLips") == 1 && CreepyLips) Hide(CreepyLips);
+    if (Flag("RLips") == 1) Hide(CreepyLips);
   }
 
  private:
