@@ -178,6 +178,7 @@ TEST_F(DressUpTest, TheLiceStageEndsAtTheFinishOnlyOnceTheDressUpHasBegun) {
 }
 
 TEST_F(DressUpTest, APageWithdrawsWhatHasBeenTakenAndCentresTheOther) {
+  parts_start_shown = true;
   const struct {
     std::string page, flag, taken, other;
   } cases[] = {
@@ -191,7 +192,6 @@ TEST_F(DressUpTest, APageWithdrawsWhatHasBeenTakenAndCentresTheOther) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.page);
     Stage("Page", {"WitchObj"}, {c.page, c.taken + " " + c.other}, c.flag);
-    Show(At(c.taken), At(c.other));
     Play();
     EXPECT_EQ(Shown(), c.other);
     EXPECT_THAT(At(c.other)->LocalPosition(), IsAt(0, 6.0799f));

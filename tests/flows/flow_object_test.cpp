@@ -7,6 +7,7 @@ namespace {
 using FlowObjectTest = FlowsTest;
 
 TEST_F(FlowObjectTest, WhatHasBeenTreatedIsHiddenWhenTheSceneStarts) {
+  parts_start_shown = true;
   const Piece alexa{"MonaLisaObj", "RedEye"},
       tribe{"Eye_TribeGirlObj", "RedEye EyeWax CleanEyeLens RightEyeBg"};
   const struct {
@@ -26,8 +27,6 @@ TEST_F(FlowObjectTest, WhatHasBeenTreatedIsHiddenWhenTheSceneStarts) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.scene + " with " + c.flags);
     Stage(c.scene, c.flow, {"Relay"}, c.flags);
-    for (const std::string& part : Words(c.flow.parts)) At(part)->SetActive(true);
-    At("Flow")->Components().front()->Start();
     EXPECT_EQ(Shown(), c.shown);
   }
 }

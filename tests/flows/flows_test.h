@@ -12,7 +12,7 @@
 
 namespace spruce {
 
-/// A component for a test scene. Each word of `parts` is a field that gets a hidden sprite of that name.
+/// A component for a test scene. Each word of `parts` is a field that gets a sprite of that name.
 struct Piece {
   std::string type, parts, fields;
 };
@@ -51,7 +51,8 @@ class FlowsTest : public ShellTest {
     std::string yaml = Chrome("Her") + "Finish: {template: ui/finish, with: {name: witch}}\n";
     yaml += fmt::format("Flow: {{{}}}\nSubject: {{active: false, {}}}\n", Written(flow), Written(subject));
     parts_ = Words(flow.parts + " " + subject.parts);
-    for (const std::string& part : parts_) yaml += part + ": {active: false, sprite: effects/dot}\n";
+    for (const std::string& part : parts_)
+      yaml += fmt::format("{}: {{active: {}, sprite: effects/dot}}\n", part, parts_start_shown);
     // A table of cases runs long enough for an ad to fall due.
     Overlay().timer = 0;
     Load(yaml, scene);
@@ -80,6 +81,8 @@ class FlowsTest : public ShellTest {
 
   /// The camera's size and height.
   static Vec2 View() { return {Camera::Main()->size, Camera::Main()->object().LocalPosition().y}; }
+
+  bool parts_start_shown = false;
 
  private:
   static std::string Written(const Piece& piece) {
