@@ -1,0 +1,237 @@
+#include "rubmask/rubmask.h"
+#include "stages/common/stage.h"
+#include "support/stage_test.h"
+
+namespace spruce {
+namespace {
+
+constexpr float kStep = 1.f / 60;
+constexpr std::string_view kFatGirl = "art: characters/fat-girl, right: R, left: L";
+constexpr std::string_view kAlexa = "art: characters/alexa, right: R, left: L";
+constexpr std::string_view kTribe = "art: characters/tribe, right: R, left: L";
+constexpr std::string_view kLadyChar = "art: characters/lady-char, right: R, left: L";
+constexpr std::string_view kSoldier = "art: characters/army-female-2, right: R, left: L";
+constexpr std::string_view kLips = "art: characters/witch, lips: R";
+constexpr std::string_view kTattoo = "art: characters/army-char, tattoo: R";
+
+/// Plays the real rigs, with the cards' reports made by hand.
+class PaintingTest : public StageTest {
+ protected:
+  /// Places a rig named `Rig` over the sprites `R`, `L` and `Plain`, and starts it.
+  void Place(std::string_view rig, std::string_view with, const std::string& scene = "Fixture") {
+    Open(fmt::format(R"(
+R: {{sprite: characters/witch/shadow-r-2}}
+L: {{sprite: characters/witch/shadow-l-2, active: {}}}
+Plain: {{sprite: characters/witch/brow-r}}
+Rig: {{template: stages/{}, active: true, with: {{{}, next: [Done.SetActive(true)]}}}})",
+                     !rig.starts_with("eye/"), rig, with),
+         scene);
+  }
+
+  /// Waits for the tool's drag, and says how long that took.
+  float AwaitTool() {
+    std::vector<Ref<ToolDrag>> drags;
+    int steps = 0;
+    for (; drags.empty() && steps < 600; ++steps) {
+      Steps();
+      At("Rig")->Collect(drags);
+    }
+    tool = drags.at(0)->object();
+    Steps();
+    return static_cast<float>(steps) * kStep;
+  }
+
+  static void Report(std::string_view card, float hidden) {
+    At("Rig")->Find(card)->Get<RubmaskAsset::EraseProgress>()->OnProgress.Raise(hidden);
+  }
+
+  static void PaintAll() {
+    Report("Card", 0.19f);
+    if (At("Rig/LeftCard")) Report("LeftCard", 0.19f);
+  }
+
+  static Sprite SpriteOf(std::string_view path) { return At<SpriteRenderer>(path)->sprite; }
+
+  Ref<Object> tool;
+};
+
+TEST_F(PaintingTest, EachMemberKeepsItsOwnTimesPlacesAndEnding) {
+  const struct {
+    std::string_view rig, with;
+    float ready_after;
+    Vec2 rest;
+    /// 0 for no grid.
+    float grid_y;
+    /// Empty for no hand-over.
+    std::string_view label;
+    float linger;
+  } members[] = {
+      {"eye-shadow", kFatGirl, 3.1f, {0.77f, -2.87f}, 186, "EyeShadow_NextBtn", 0.2f},
+      {"eye-lashes", kFatGirl, 2.8f, {0.77f, -2.87f}, 186, "EyeLashes_NextBtn", 0.1f},
+      {"eye-brows", kSoldier, 1, {0.77f, -2.87f}, 186, "Eyebrows_Next", 0.2f},
+      {"blush", kFatGirl, 2.8f, {0.77f, -2.37f}, 186, "BlushOn_Next", 0.2f},
+      {"face-paint",
+       "art: characters/tribe-girl, design: R",
+       0.5f,
+       {0.86f, -3.25f},
+       186,
+       "FacePaint_Next",
+       0.2f},
+      {"lipstick", kLips, 0.5f, {0.86f, -3.25f}, 186, "Lipstick_Next", 0.2f},
+      {"hair-paint", "right: R, left: L", 2.5f, {0.25f, -6.54f}, 0, "HairPaint", 0.2f},
+      {"eye/eye-shadow", kAlexa, 3.1f, {1.3f, 2.47f}, 186, "EyeShadows", 0.2f},
+      {"eye/eye-lashes", kAlexa, 2.8f, {1.32f, 2.67f}, 186, "EyeLashes", 0.1f},
+      {"eye/eye-brows", kAlexa, 1, {1.24f, 2.87f}, 186, "Eyebrows", 0.2f},
+      {"eye/eye-liner", kAlexa, 0.5f, {1.28f, 3.24f}, 186, "EyeLiner", 0.2f},
+      {"eye/blush", kTribe, 2.8f, {1.14f, 2.02f}, 186, "BlushOns", 0.2f},
+      {"eye/glitter", kLadyChar, 2.8f, {1.14f, 2.02f}, 186, "FaceGlitter", 0.2f},
+      {"army/eye-shadow", kSoldier, 3.1f, {0.77f, 1}, 182, "", 0.1f},
+      {"army/eye-lashes", kFatGirl, 2.8f, {0.77f, -1}, 182, "", 0.1f},
+      {"army/eye-brows", kSoldier, 1, {0.77f, -1.5f}, 182, "EyeBrow", 0.1f},
+      {"army/blush", kSoldier, 2.8f, {0.77f, 1.3f}, 182, "", 0.1f},
+      {"army/lipstick", kLips, 0.5f, {0.86f, -2.5f}, 182, "", 0.1f},
+      {"army/neck-tattoo", kTattoo, 1, {-0.85f, -5.85f}, 186, "", 0.1f},
+  };
+  for (const auto& member : members) {
+    SCOPED_TRACE(member.rig);
+    Place(member.rig, member.with);
+    EXPECT_NEAR(AwaitTool(), member.ready_after, 3 * kStep);
+    EXPECT_THAT(tool->LocalPosition(), IsAt(member.rest.x, member.rest.y));
+
+    const std::size_t reported = services->trace.Progression().size();
+    PaintAll();
+    Pass(member.grid_y > 0 ? 1 : 0.5f);
+    if (member.grid_y > 0) {
+      EXPECT_FALSE(Done());
+      EXPECT_EQ(At("Rig/Grid/Tray")->LocalPosition().y, member.grid_y);
+      TapOn(At("Rig/Grid/Next"));
+    }
+    EXPECT_TRUE(Done());
+    EXPECT_FALSE(At("Rig/Card")->ActiveSelf());
+    EXPECT_EQ(services->trace.Progression().size() > reported ? LastLabel() : "", member.label);
+    Pass(member.linger - 0.05f);
+    EXPECT_TRUE(At("Rig"));
+    Pass(0.1f);
+    EXPECT_FALSE(At("Rig"));
+  }
+}
+
+TEST_F(PaintingTest, BothCardsHaveToFallBelowAFifth) {
+  Place("eye-shadow", kFatGirl);
+  AwaitTool();
+  Report("LeftCard", 0.1f);
+  Report("LeftCard", 0.1f);
+  Report("Card", 0.2f);
+  Pass(1);
+  EXPECT_FALSE(At("Rig/Grid")->ActiveSelf());
+
+  Report("Card", 0.19f);
+  EXPECT_EQ(At<SpriteRenderer>("L")->material, Level().DefSp->material);
+  Pass(0.55f);
+  EXPECT_TRUE(At("Rig/Grid")->ActiveSelf());
+}
+
+TEST_F(PaintingTest, AChoiceOutsideEitherListChangesNeitherSprite) {
+  Place("eye-shadow", fmt::format("{}, leftChoices: [effects/dot, effects/star]", kFatGirl));
+  Call("Rig.EyeShadowBtn_Click(1)");
+  const Sprite right = SpriteOf("R"), left = SpriteOf("L");
+  EXPECT_NE(right, left);
+  Call("Rig.EyeShadowBtn_Click(2)");
+  Call("Rig.EyeShadowBtn_Click(-1)");
+  EXPECT_EQ(SpriteOf("R"), right);
+  EXPECT_EQ(SpriteOf("L"), left);
+  EXPECT_EQ(TakeErrors().size(), 2u);
+}
+
+TEST_F(PaintingTest, ACloseUpMatchesTheLeftSideAndDrawsBackByTheScenesName) {
+  const struct {
+    std::string_view rig, with;
+    std::string scene;
+    float y;
+  } shots[] = {
+      {"eye/eye-shadow", kAlexa, "Tribe2", 1.7f},   {"eye/eye-shadow", kAlexa, "E_RockStar2", 3.3f},
+      {"eye/eye-lashes", kAlexa, "E_RockStar2", 1}, {"eye/eye-lashes", kAlexa, "LadyChar2", 3.3f},
+      {"eye/eye-brows", kAlexa, "LadyChar2", 2},    {"eye/eye-liner", kAlexa, "Tribe2", 0},
+      {"eye/blush", kTribe, "Tribe2", 3.3f},        {"eye/glitter", kLadyChar, "LadyChar2", 1},
+  };
+  for (const auto& shot : shots) {
+    SCOPED_TRACE(fmt::format("{} in {}", shot.rig, shot.scene));
+    Place(shot.rig, shot.with, shot.scene);
+    AwaitTool();
+    PaintAll();
+    EXPECT_TRUE(At("L")->ActiveSelf());
+    const Sprite first = SpriteOf("L");
+    Call("Rig.EyeShadowBtn_Click(0)");
+    EXPECT_EQ(SpriteOf("R"), first);
+    Pass(0.7f);
+    EXPECT_THAT(Camera::Main()->object().Position(), IsAt(0, shot.y));
+    EXPECT_FLOAT_EQ(Camera::Main()->size, 7.6f);
+  }
+}
+
+TEST_F(PaintingTest, SpoolingRubsThePlainBrowOffButEndsOnTheNewOneAlone) {
+  Place("eye/spooling", "right: R, left: L, plainRight: Plain, plainLeft: Plain");
+  AwaitTool();
+  Grab(tool->Path());
+  EXPECT_TRUE(At<RubmaskAsset::Rubmask>("Rig/PlainCard")->InputEnabled);
+  PaintAll();
+  EXPECT_FALSE(At("Plain")->ActiveSelf());
+  EXPECT_TRUE(At("L")->ActiveSelf());
+  Pass(0.55f);
+  EXPECT_FALSE(Done());
+  Pass(0.1f);
+  EXPECT_TRUE(Done());
+  EXPECT_EQ(LastLabel(), "Spoolingbrows");
+}
+
+TEST_F(PaintingTest, TheArmyPencilWigglesInSilenceAndComesHomeTilted) {
+  Place("army/eye-brows", fmt::format("{}, grid: false", kSoldier));
+  AwaitTool();
+  Grab(tool->Path());
+  Pass(0.45f);
+  EXPECT_NEAR(tool->LocalAngle(), -5, 1);
+  Report("Card", 0.5f);
+  EXPECT_FALSE(Sounds().MassageSound->IsPlaying());
+  DragTo({-2, -3, 0});
+  Release();
+  Pass(1);
+  EXPECT_NEAR(tool->LocalAngle(), 5, 0.01f);
+  EXPECT_THAT(tool->LocalPosition(), IsAt(0.77f, -1.5f));
+
+  PaintAll();
+  Pass(0.55f);
+  EXPECT_TRUE(Done());
+  EXPECT_TRUE(At("Rig/Card")->ActiveSelf());
+}
+
+TEST_F(PaintingTest, TheArmyBlushWithoutAGridHandsOverAfterItHasGone) {
+  Place("army/blush", fmt::format("{}, grid: false", kSoldier));
+  AwaitTool();
+  MakeAdDue();
+  PaintAll();
+  Pass(1);
+  EXPECT_FALSE(At("Rig"));
+  EXPECT_FALSE(Done());
+  LoadingAd::_instance->NextClick();
+  Pass(1);
+  CloseAd();
+  Pass(2);
+  EXPECT_TRUE(Done());
+}
+
+TEST_F(PaintingTest, TheTattooGuideShowsOnlyWhileTheMachineIsHeld) {
+  Place("army/neck-tattoo", kTattoo);
+  AwaitTool();
+  const Ref<SpriteRenderer> guide = At<SpriteRenderer>("Rig/Guide");
+  Grab(tool->Path());
+  EXPECT_EQ(guide->color.a, 0.2f);
+  Release();
+  EXPECT_EQ(guide->color.a, 0);
+  Pass(0.4f);
+  Grab(tool->Path());
+  PaintAll();
+  EXPECT_FALSE(guide->object().ActiveSelf());
+}
+
+}  // namespace
+}  // namespace spruce
