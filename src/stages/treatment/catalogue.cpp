@@ -2,10 +2,17 @@
 
 namespace spruce {
 
+void RegisterEyeClipper(Catalogue& catalogue);
+void RegisterEyeDrop(Catalogue& catalogue);
+void RegisterEyePatch(Catalogue& catalogue);
+void RegisterEyeRepair(Catalogue& catalogue);
+void RegisterEyeWax(Catalogue& catalogue);
+void RegisterEyeWorm(Catalogue& catalogue);
 void RegisterFaceWash(Catalogue& catalogue);
 void RegisterHairWash(Catalogue& catalogue);
 void RegisterInjection(Catalogue& catalogue);
 void RegisterLargePop(Catalogue& catalogue);
+void RegisterLice(Catalogue& catalogue);
 void RegisterLipsScratch(Catalogue& catalogue);
 void RegisterMaggots(Catalogue& catalogue);
 void RegisterPayodine(Catalogue& catalogue);
@@ -16,10 +23,17 @@ void RegisterTube(Catalogue& catalogue);
 void RegisterWash(Catalogue& catalogue);
 
 void RegisterTreatment(Catalogue& catalogue) {
+  RegisterEyeClipper(catalogue);
+  RegisterEyeDrop(catalogue);
+  RegisterEyePatch(catalogue);
+  RegisterEyeRepair(catalogue);
+  RegisterEyeWax(catalogue);
+  RegisterEyeWorm(catalogue);
   RegisterFaceWash(catalogue);
   RegisterHairWash(catalogue);
   RegisterInjection(catalogue);
   RegisterLargePop(catalogue);
+  RegisterLice(catalogue);
   RegisterLipsScratch(catalogue);
   RegisterMaggots(catalogue);
   RegisterPayodine(catalogue);

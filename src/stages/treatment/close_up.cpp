@@ -1,0 +1,27 @@
+#include "stages/treatment/close_up.h"
+
+namespace spruce {
+
+void CloseUpStage::Describe(Schema& schema) {
+  Stage::Describe(schema);
+  camera_.Describe(schema);
+  schema.Field("DestPos", DestPos);
+}
+
+Routine CloseUpStage::FrameAndBringIn(Ref<Object> tool, Vec3 place) {
+  camera_.Frame();
+  co_await Seconds(0.5f);
+  BringIn(tool, place, kHop);
+  co_await Seconds(0.5f);
+}
+
+Routine CloseUpStage::PutAway(Ref<Object> tool) {
+  Park(tool, DestPos, kHop);
+  co_await Seconds(0.5f);
+}
+
+void CloseUpStage::MarkTaken(std::string_view option) {
+  Prefs().SetInt(Level().CharName + std::string(option), 1);
+}
+
+}  // namespace spruce
