@@ -165,8 +165,10 @@ TEST_F(CloseUpTest, LiceChooseTheirEventWhenTheCallbackRunsEvenIfTheStageIsGone)
   Pass(6);
   ASSERT_FALSE(At("Rig"));
   Eye_RockStarOtherObj::SecondTime = true;
-  Tap(LoadingAd::_instance->NextBtn->Get<Button>()->Area().Centre());
-  SecondsUntil([] { return At("Late")->ActiveSelf(); });
+  LoadingAd::_instance->NextClick();
+  Pass(3);
+  if (Kept("interstitial/Close")) CloseAd();
+  Pass(3);
   EXPECT_TRUE(At("Late")->ActiveSelf());
   EXPECT_FALSE(Done());
 }
