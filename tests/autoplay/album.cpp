@@ -7,6 +7,8 @@
 namespace spruce::autoplay {
 namespace {
 
+constexpr std::size_t kLongestCaption = 26;
+
 Bitmap Thumbnail(const Bitmap& shot) {
   constexpr int kShrink = 3, kBlock = kShrink * kShrink;
   Bitmap small(shot.width / kShrink, shot.height / kShrink);
@@ -31,7 +33,7 @@ void Album::Shoot(const std::string& caption) {
   const Bitmap shot = photographer_.Shoot(ComposeFrame());
   const std::string name = fmt::format("{:03}-{}", ++count_, caption);
   SavePng(shot, folder_ / (name + ".png"));
-  sheet_.Add(Thumbnail(shot), name);
+  sheet_.Add(Thumbnail(shot), name.substr(0, kLongestCaption));
 }
 
 void Album::SaveSheet(const std::string& name) const {

@@ -81,6 +81,7 @@ TEST_F(ChromeTest, TheStarsDecideWhetherToAskAgainAndWhetherToOpenTheStore) {
     Open("Witch");
     const Ref<Object> panel = At("Level/RateUsPanel");
     panel->SetActive(true);
+    Pass(1.5f);
     if (const Ref<Object> star = panel->Find("Stars")->Child(stars - 1)) {
       TapOn(star);
     } else {
