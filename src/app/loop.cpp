@@ -18,7 +18,7 @@ void RunUntilQuit(Engine& engine) {
   while (!engine.QuitRequested()) {
     std::this_thread::sleep_until(pacer.Due());
     for (int steps = pacer.TakeSteps(std::chrono::steady_clock::now()); steps > 0; --steps) engine.Step();
-    if (!engine.InBackground()) engine.Draw();
+    if (!engine.InBackground() && engine.world.SceneStarted()) engine.Draw();
   }
 }
 

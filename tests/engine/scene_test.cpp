@@ -55,12 +55,14 @@ TEST_F(SceneTest, LoadsWaitForTheEndOfTheStepAndSpareKeptObjects) {
   Steps();
   EXPECT_THAT(Journal(),
               ElementsAre("Gone OnDisable", "Gone OnDestroy", "N Awake", "N OnEnable", "Kept loaded"));
+  EXPECT_FALSE(Scenes().SceneStarted());
 
   for (const char* unknown : {"", "../scenes/Next", "Missing"}) {
     Scenes().Load(unknown);
     Steps();
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no scene named")));
     EXPECT_EQ(Scenes().ActiveName(), "Next");
+    EXPECT_TRUE(Scenes().SceneStarted());
   }
 }
 

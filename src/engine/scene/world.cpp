@@ -41,6 +41,7 @@ void World::LoadPending() {
   if (!next_ || (in_background_ && !Engine::Current().backend.Ready())) return;
   Empty(*scene_);
   scene_ = std::move(next_);
+  scene_started_ = false;
   Assets().CollectGarbage();
   scene_->Refresh();
   loaded.Raise();
@@ -66,6 +67,7 @@ void World::StartPending() {
     component->Call(&Component::Start);
   }
   starting_.clear();
+  scene_started_ = true;
 }
 
 void World::CallAll(void (Component::*hook)()) {

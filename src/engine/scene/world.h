@@ -26,6 +26,9 @@ class World {
   const std::string& ActiveName() const { return scene_->name; }
   /// Raised after a new scene has woken, before it starts.
   Event loaded;
+  /// False from a load until the next step, when the scene has yet to set itself up and is not fit to be
+  /// seen.
+  bool SceneStarted() const { return scene_started_; }
 
   /// The root of the active scene: `Root().AddChild(name)` makes an object.
   Object& Root() { return *scene_; }
@@ -61,7 +64,7 @@ class World {
 
   std::unique_ptr<Object> scene_, kept_, next_;
   std::optional<std::string> requested_;
-  bool in_background_ = false;
+  bool in_background_ = false, scene_started_ = true;
   std::vector<Ref<Component>> starting_, started_, doomed_components_;
   std::vector<Ref<Object>> doomed_objects_;
 };
