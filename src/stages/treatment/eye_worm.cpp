@@ -67,6 +67,7 @@ class EyeWormController : public Instanced<EyeWormController, CloseUpStage> {
     worm->SetParent(Clipper);
     SortWorm(worm, 49);
     co_await Seconds(0.8f);
+    Sounds().Play_ToolEffect(Sounds().Larva, 0.6f);
     Park(Clipper, DestPos, {0.6f, 1.5f});
     co_await Seconds(1.5f);
     jaw->SetLocalAngle(0.19f);
