@@ -1,7 +1,6 @@
-#include "stages/treatment/injection.h"
-
 #include "flows/army_flows.h"
 #include "stages/common/stage.h"
+#include "stages/treatment/levels/eye_mouth.h"
 
 namespace spruce {
 namespace {
@@ -201,7 +200,7 @@ class FaceInjectionStage : public InjectionStage {
 /// In the Eye level a preference chooses what follows the injection.
 void ContinueEyeLevel(const Event& done) {
   if (Prefs().GetInt("FaceLockBtn2") == 1) {
-    Makeover::OnStartWorkingOnTeeth->Raise();
+    Makeover::MouthController::instance->StartWorkingOnTeeth();
     Log().Info("Here playerpref 1");
   } else {
     done.Raise();
