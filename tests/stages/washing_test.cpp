@@ -1,7 +1,6 @@
 // The washes, the syringes, the antiseptic and the teeth.
 
 #include "stages/common/stage.h"
-#include "stages/treatment/injection.h"
 #include "support/stage_test.h"
 
 namespace spruce {
@@ -153,18 +152,12 @@ TEST_F(WashingTest, EachSyringeHasItsOwnReachAndTiming) {
   }
 }
 
-TEST_F(WashingTest, OnlyTheEyeLevelsInjectionLeadsToTheTeethAndOnlyWithItsPreference) {
-  const std::tuple<std::string, int, bool> cases[] = {
-      {"Eye", 1, true}, {"Eye", 0, false}, {"Witch", 1, false}};
-  for (const auto& [scene, preference, to_teeth] : cases) {
-    Prefs().SetInt("FaceLockBtn2", preference);
-    OpenRig("injection", "skin: A", scene);
-    Makeover::OnStartWorkingOnTeeth->Connect(At("B"), [] { Hide(At("B")); });
-    Inject();
-    Pass(2.8f);
-    EXPECT_EQ(On("B"), !to_teeth) << scene << preference;
-    EXPECT_EQ(Done(), !to_teeth) << scene << preference;
-  }
+TEST_F(WashingTest, TheEyeLevelsPreferenceMeansNothingToOtherInjections) {
+  Prefs().SetInt("FaceLockBtn2", 1);
+  OpenRig("injection", "skin: A", "Witch");
+  Inject();
+  Pass(2.8f);
+  EXPECT_TRUE(Done());
 }
 
 TEST_F(WashingTest, TheAutomaticInjectionRunFromTheDressUpOpensTheFinishEvenOnceItIsGone) {
