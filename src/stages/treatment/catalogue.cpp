@@ -2,6 +2,7 @@
 
 namespace spruce {
 
+void RegisterCracks(Catalogue& catalogue);
 void RegisterEyeClipper(Catalogue& catalogue);
 void RegisterEyeDrop(Catalogue& catalogue);
 void RegisterEyePatch(Catalogue& catalogue);
@@ -16,6 +17,7 @@ void RegisterHairWash(Catalogue& catalogue);
 void RegisterInjection(Catalogue& catalogue);
 void RegisterLargePop(Catalogue& catalogue);
 void RegisterLice(Catalogue& catalogue);
+void RegisterLimbs(Catalogue& catalogue);
 void RegisterLipsScratch(Catalogue& catalogue);
 void RegisterMaggots(Catalogue& catalogue);
 void RegisterPayodine(Catalogue& catalogue);
@@ -24,8 +26,10 @@ void RegisterStitches(Catalogue& catalogue);
 void RegisterTeethClean(Catalogue& catalogue);
 void RegisterTube(Catalogue& catalogue);
 void RegisterWash(Catalogue& catalogue);
+void RegisterWormsLayer(Catalogue& catalogue);
 
 void RegisterTreatment(Catalogue& catalogue) {
+  RegisterCracks(catalogue);
   RegisterEyeClipper(catalogue);
   RegisterEyeDrop(catalogue);
   RegisterEyePatch(catalogue);
@@ -40,6 +44,7 @@ void RegisterTreatment(Catalogue& catalogue) {
   RegisterInjection(catalogue);
   RegisterLargePop(catalogue);
   RegisterLice(catalogue);
+  RegisterLimbs(catalogue);
   RegisterLipsScratch(catalogue);
   RegisterMaggots(catalogue);
   RegisterPayodine(catalogue);
@@ -48,6 +53,7 @@ void RegisterTreatment(Catalogue& catalogue) {
   RegisterTeethClean(catalogue);
   RegisterTube(catalogue);
   RegisterWash(catalogue);
+  RegisterWormsLayer(catalogue);
 }
 
 }  // namespace spruce
