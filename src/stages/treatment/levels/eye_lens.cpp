@@ -164,7 +164,7 @@ class LashController : public Component {
   static inline Ref<LashController> instance;
 
   void Lash_Tool_In() {
-    Run(lower_.TweezersIn([this] { Run(LashRemove()); }));
+    Run(lower_.TweezersIn([this] { StartWorkingLashPick(); }));
   }
 
   void Describe(Schema& schema) override {
@@ -181,14 +181,18 @@ class LashController : public Component {
   void Start() override { instance = this; }
 
  private:
+  void StartWorkingLashPick() { Run(LashRemove()); }
+
   Routine LashRemove() {
     co_await lower_.Remove();
     Lash_Tool_InUpper();
   }
 
   void Lash_Tool_InUpper() {
-    Run(upper_.TweezersIn([this] { Run(UpperLashRemove()); }));
+    Run(upper_.TweezersIn([this] { StartWorkingUpperLashPick(); }));
   }
+
+  void StartWorkingUpperLashPick() { Run(UpperLashRemove()); }
 
   Routine UpperLashRemove() {
     co_await upper_.Remove();
