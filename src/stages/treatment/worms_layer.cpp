@@ -50,10 +50,12 @@ class WormsLayerController : public Stage {
   Routine OfferPeeler() {
     BringIn(WormLayerTool, {2.6f, -2, 0}, {2, 0.5f});
     co_await Seconds(0.5f);
-    Offer(WormLayerTool, "WormsTool", Wormlayer, [this](std::size_t layer) {
-      AssignAnim(layer);
-      Run(CutterWork(Wormlayer[layer]));
-    });
+    Offer(WormLayerTool, "WormsTool", Wormlayer, [](std::size_t layer) { instance->Peel(layer); });
+  }
+
+  void Peel(std::size_t layer) {
+    AssignAnim(layer);
+    Run(CutterWork(Wormlayer[layer]));
   }
 
   void AssignAnim(std::size_t num) {

@@ -98,9 +98,9 @@ class HandController : public LimbLevel {
     schema.Field("Tatto_Selection", Tatto_Selection);
     schema.Field("positions_Tatto", positions_Tatto);
     schema.Field("NextForFinalScene", NextForFinalScene);
-    schema.Method<int>("ChangeNailColor", [this](int num) { ChangeNailColor(num); });
-    schema.Method<int>("Ring_Select", [this](int num) { Ring_Select(num); });
-    schema.Method<int>("Tatto_Select", [this](int num) { Tatto_Select(num); });
+    schema.Method("ChangeNailColor", &HandController::ChangeNailColor);
+    schema.Method("Ring_Select", &HandController::Ring_Select);
+    schema.Method("Tatto_Select", &HandController::Tatto_Select);
   }
 
   void StartScene() { maggotscontroller->MaggotControl_Start(); }
@@ -111,10 +111,12 @@ class HandController : public LimbLevel {
     BringIn(Cutter, {2.629999f, -0.1f, 0}, {3, 0.5f});
     co_await Seconds(0.5f);
     AddDrag(Cutter, LargePopDrag,
-            Errand("CutterRing", TargetAt(RingObj), 0.7f, [this](std::size_t) { Run(CutterDragged()); }));
+            Errand("CutterRing", TargetAt(RingObj), 0.7f, [](std::size_t) { instance->CutterDragged(); }));
   }
 
-  Routine CutterDragged() {
+  void CutterDragged() { Run(CutRing()); }
+
+  Routine CutRing() {
     Hide(_Hint);
     JumpLocal(Cutter, {-0.46f, 2.11f, 0}, {1, 0.3f});
     co_await Seconds(0.3f);
@@ -212,7 +214,7 @@ class FeetManager : public LimbLevel {
     schema.Field("NailColor", NailColor);
     schema.Method("NailPolish_WorkingStart", &FeetManager::NailPolish_WorkingStart);
     schema.Method("Toe_Rewarded", [this] { Hide(Cracked_nail); });
-    schema.Method<int>("Select_NailColor", [this](int nm) { Select_NailColor(nm); });
+    schema.Method("Select_NailColor", &FeetManager::Select_NailColor);
     schema.Method("NextBtnCall", [this] { ending_.Next(); });
   }
 
