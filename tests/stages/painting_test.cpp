@@ -13,6 +13,7 @@ constexpr std::string_view kLadyChar = "art: characters/lady-char, right: R, lef
 constexpr std::string_view kSoldier = "art: characters/army-female-2, right: R, left: L";
 constexpr std::string_view kLips = "art: characters/witch, lips: R";
 constexpr std::string_view kTattoo = "art: characters/army-char, tattoo: R";
+constexpr std::string_view kHair = "right: R, left: L, ghost: characters/rock-star/hair-rough";
 
 /// Plays the real rigs, with the cards' reports made by hand.
 class PaintingTest : public StageTest {
@@ -78,7 +79,7 @@ TEST_F(PaintingTest, EachMemberKeepsItsOwnTimesPlacesAndEnding) {
        "FacePaint_Next",
        0.2f},
       {"lipstick", kLips, 0.5f, {0.86f, -3.25f}, 186, "Lipstick_Next", 0.2f},
-      {"hair-paint", "right: R, left: L", 2.5f, {0.25f, -6.54f}, 0, "HairPaint", 0.2f},
+      {"hair-paint", kHair, 2.5f, {0.25f, -6.54f}, 0, "HairPaint", 0.2f},
       {"eye/eye-shadow", kAlexa, 3.1f, {1.3f, 2.47f}, 186, "EyeShadows", 0.2f},
       {"eye/eye-lashes", kAlexa, 2.8f, {1.32f, 2.67f}, 186, "EyeLashes", 0.1f},
       {"eye/eye-brows", kAlexa, 1, {1.24f, 2.87f}, 186, "Eyebrows", 0.2f},
