@@ -30,6 +30,7 @@ void RegisterShell(Catalogue& catalogue) {
   catalogue.Add<Makeover::UIHandler>("UIHandler");
   catalogue.Add<RatingPanel>("RatingPanel");
   catalogue.Add<ChoiceTile>("ChoiceTile");
+  catalogue.Add<PopIn>("PopIn");
   catalogue.Add<FadeObj>("FadeObj");
   catalogue.Add<RateUs>("RateUs");
   catalogue.Add<RotRandom>("RotRandom");

@@ -12,6 +12,16 @@ void ChoiceTile::Choose() {
   }
 }
 
+Routine PopIn::Appear() {
+  constexpr float kSeconds = 0.35f;
+  const Ref<Button> button = object().Get<Button>();
+  button->interactable = false;
+  picture_->SetLocalScale(Vec3(0));
+  Scale(picture_, 1, kSeconds).Eased(Ease::kOutBack);
+  co_await Seconds(kSeconds);
+  button->interactable = true;
+}
+
 void FadeObj::Describe(Schema& schema) {
   schema.Field("bloodSp", bloodSp);
   schema.Method("Fade", &FadeObj::Fade);

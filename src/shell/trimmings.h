@@ -20,6 +20,19 @@ class ChoiceTile : public Component {
   Ref<Object> mark_;
 };
 
+/// Pops a button's picture in whenever the button is switched on. The button takes no press until then, so
+/// the second half of a double tap cannot land on one that has just taken another's place.
+class PopIn : public Component {
+ public:
+  void Describe(Schema& schema) override { schema.Field("picture", picture_); }
+  void OnEnable() override { Run(Appear()); }
+
+ private:
+  Routine Appear();
+
+  Ref<Object> picture_;
+};
+
 /// Fades a sprite in when it starts, and slowly out on request.
 class FadeObj : public Component {
  public:

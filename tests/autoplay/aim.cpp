@@ -19,10 +19,6 @@ constexpr float kRubbing = 13;
 constexpr float kRubPixels = 110;
 constexpr float kShortestStroke = 0.28f, kPaintingSpeed = 700;
 
-bool IsWithin(Ref<Object> object, const Object& top) {
-  return object && (object.Get() == &top || IsWithin(object->Parent(), top));
-}
-
 }  // namespace
 
 Ref<Rubmask> UnfinishedCard(const Object& tool) {

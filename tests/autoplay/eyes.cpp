@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "autoplay/phone.h"
+#include "shell/level_manager.h"
 #include "stages/common/stage.h"
 
 namespace spruce::autoplay {
@@ -38,10 +39,22 @@ void CheckUncovered(const Object& object, Vec2 place) {
 
 Vec2 OnScreen(Vec2 world) { return Apply(Camera::Main()->WorldToScreen(), Vec3(world, 0)); }
 
+bool IsWithin(Ref<Object> object, const Object& top) {
+  return object && (object.Get() == &top || IsWithin(object->Parent(), top));
+}
+
+bool AtMenu() { return Scenes().ActiveName() == kMenuScene; }
+
 std::vector<Ref<Button>> VisibleButtons() {
   std::vector<Ref<Button>> buttons = Scenes().All<Button>();
   std::erase_if(buttons, [](const Ref<Button>& button) { return !Clickable(*button); });
   return buttons;
+}
+
+Ref<Button> Named(std::string_view name, const std::vector<Ref<Button>>& buttons) {
+  const auto found =
+      std::ranges::find(buttons, name, [](const auto& button) { return button->object().name; });
+  return found == buttons.end() ? nullptr : *found;
 }
 
 std::vector<Ref<PointerTarget>> Handles() {

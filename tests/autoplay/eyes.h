@@ -11,8 +11,13 @@ namespace spruce::autoplay {
 
 Vec2 OnScreen(Vec2 world);
 
+bool IsWithin(Ref<Object> object, const Object& top);
+bool AtMenu();
+
 /// The buttons that a press in their middle would click.
 std::vector<Ref<Button>> VisibleButtons();
+/// The first of the buttons that has this name; empty if none has.
+Ref<Button> Named(std::string_view name, const std::vector<Ref<Button>>& buttons);
 /// The tools, and whatever else in the scene is waiting for a finger.
 std::vector<Ref<PointerTarget>> Handles();
 /// The box by which a handle is taken, on the screen.

@@ -3,15 +3,18 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
 
 #include "autoplay/album.h"
+#include "autoplay/campaign.h"
 #include "autoplay/eyes.h"
+#include "autoplay/monkey.h"
 #include "autoplay/player.h"
-#include "shell/level_manager.h"
+#include "autoplay/referee.h"
 
 namespace spruce::autoplay {
 namespace {
@@ -20,11 +23,12 @@ namespace fs = std::filesystem;
 
 struct Options {
   std::string level, scene, ads = "never", data_dir, shots;
-  float film = 0;
+  bool campaign = false;
+  float film = 0, monkey = 0;
   Habits habits;
 };
 
-/// The data folder as a player would have it who has come as far as the level.
+/// The data folder as a player would have it who has come as far as the level. A campaign takes it as it is.
 class DataFolder {
  public:
   explicit DataFolder(const Options& options) : path(options.data_dir), temporary_(path.empty()) {
@@ -33,12 +37,15 @@ class DataFolder {
       if (!mkdtemp(path.data())) throw std::runtime_error("cannot make a data folder");
     }
     fs::create_directories(path);
+    if (options.campaign) return;
     Preferences prefs(path);
     prefs.SetInt("PrivacyPolicy", 1);
     if (!options.level.empty()) prefs.SetInt(options.level, 1);
     std::ofstream(fs::path(path) / "remote.json")
         << fmt::format(R"({{"AdsSettings": {{"AdDelay": {0}, "AdDelayAfterFour": {0}}}}})",
-                       options.ads == "due" ? 0 : 100'000);
+                       options.ads == "due"     ? 0
+                       : options.ads == "often" ? 15
+                                                : 100'000);
   }
   ~DataFolder() {
     if (temporary_) fs::remove_all(path);
@@ -57,21 +64,27 @@ class Run {
       : options_(options),
         folder_(options),
         phone_({.data_dir = folder_.path, .seed = options.habits.seed}),
-        player_(phone_, options.habits) {
-    phone_.on_progression = [this](const std::string& name, const std::string& step) {
+        player_(phone_, options.habits),
+        referee_(phone_) {
+    phone_.on_progression.push_back([this](const std::string& name, const std::string& step) {
       fmt::print("Progression {} {}\n", name, step);
-      completed_ |= step == "Completed";
-      if (player_.on_moment && Scenes().ActiveName() != kMenuScene) player_.on_moment(step + "-done");
-    };
+      if (player_.on_moment && !AtMenu()) player_.on_moment(step + "-done");
+    });
   }
 
   bool Play() {
-    const std::string name =
-        options_.scene.empty() ? options_.level : fs::path(options_.scene).stem().string();
+    const std::string name = options_.campaign        ? "Campaign"
+                             : options_.scene.empty() ? options_.level
+                                                      : fs::path(options_.scene).stem().string();
     bool played = true;
     try {
       player_.ReachMenu();
-      options_.scene.empty() ? PlayLevel() : PlayScene(name);
+      if (options_.campaign) {
+        OpenAlbum();
+        PlayCampaign(player_, referee_);
+      } else {
+        options_.scene.empty() ? PlayLevel() : PlayScene(name);
+      }
     } catch (const Stuck& stuck) {
       fmt::print(stderr, "Stuck after {:.0f} s: {}\n{}\n", phone_.Now(), stuck.what(), DescribeScene());
       played = false;
@@ -87,7 +100,13 @@ class Run {
   void PlayLevel() {
     player_.OpenCard(options_.level);
     OpenAlbum();
-    player_.PlayUntil([this] { return completed_ && Scenes().ActiveName() == kMenuScene; });
+    if (options_.monkey > 0) monkey_.Play(options_.level, options_.monkey);
+    const int finished = referee_.TimesFinished(options_.level);
+    player_.ReachMenu();
+    // The monkey may have left off at the menu, or in another level.
+    if (options_.monkey > 0 && referee_.TimesFinished(options_.level) == finished)
+      player_.PlayLevel(options_.level);
+    referee_.CheckOver(options_.level, finished + 1);
   }
 
   void PlayScene(const std::string& name) {
@@ -111,35 +130,41 @@ class Run {
       player_.on_moment = [this](const std::string& caption) { album_->Shoot(caption); };
       return;
     }
-    phone_.on_step = [this, start = phone_.Now(), due = phone_.Now()]() mutable {
+    phone_.on_step.push_back([this, start = phone_.Now(), due = phone_.Now()]() mutable {
       if (phone_.Now() < due) return;
       album_->Shoot(fmt::format("{:.1f}s", due - start));
       due += options_.film;
-    };
+    });
   }
 
   const Options& options_;
   DataFolder folder_;
   Phone phone_;
   Player player_;
+  Referee referee_;
+  Monkey monkey_{phone_, player_};
   std::optional<Album> album_;
-  bool completed_ = false;
 };
 
 int Main(int argc, char** argv) {
   Options options;
   CLI::App app("Plays Spruce Up by pointer alone, and says where it gets stuck.");
   CLI::Option_group& what = *app.add_option_group("What to play");
-  what.add_option("--level", options.level, "A level, from its card to the menu");
+  CLI::Option* campaign = what.add_flag("--campaign", options.campaign,
+                                        "Every level in turn, from where the data folder left off");
+  CLI::Option* level = what.add_option("--level", options.level, "A level, from its card to the menu");
   what.add_option("--scene", options.scene, "A scene file, until its object Done is switched on")
       ->check(CLI::ExistingFile);
   what.require_option(1);
+  app.add_option("--monkey", options.monkey, "Abuse the level for this many seconds before finishing it")
+      ->needs(level);
   const std::map<std::string, Offers> offers{
       {"take", Offers::kTake}, {"skip", Offers::kSkip}, {"late", Offers::kLate}};
   app.add_option("--offers", options.habits.offers, "Take each offer at once, never, or at its last chance")
       ->transform(CLI::CheckedTransformer(offers));
-  app.add_option("--ads", options.ads, "Whether an ad is due at every hand-over")
-      ->check(CLI::IsMember({"due", "never"}));
+  app.add_option("--ads", options.ads, "Whether an ad is due at every hand-over, at some or at none")
+      ->check(CLI::IsMember({"due", "often", "never"}))
+      ->excludes(campaign);
   app.add_option("--seed", options.habits.seed, "Seeds the game and the player");
   app.add_option("--data-dir", options.data_dir, "The data folder; a temporary one otherwise");
   app.add_option("--shots", options.shots, "A folder for pictures of every step and their contact sheet");
@@ -147,6 +172,8 @@ int Main(int argc, char** argv) {
   app.add_flag("--verbose", options.habits.verbose, "Print each tap, and how long each tool is held");
   CLI11_PARSE(app, argc, argv);
   if (options.ads == "due") options.habits.seconds_at_next = 6;
+  // A run that is killed has still told of all that it did.
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
 
   try {
     return Run(options).Play() ? 0 : 1;

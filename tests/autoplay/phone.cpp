@@ -12,12 +12,16 @@ void Phone::Step() {
   game.engine.Step();
   ++steps_;
   if (!errors_.empty()) throw Stuck("an error was logged: " + errors_.front());
-  if (on_step) on_step();
+  AnnounceProgression();
+  for (const auto& watch : on_step) watch();
+}
 
+void Phone::AnnounceProgression() {
   const Trace& trace = game.services.trace;
   if (std::exchange(reports_seen_, trace.reports.size()) == trace.reports.size()) return;
   for (const auto events = trace.Progression(); progressions_seen_ < events.size(); ++progressions_seen_) {
-    if (on_progression) on_progression(events[progressions_seen_].first, events[progressions_seen_].second);
+    const auto& [name, step] = events[progressions_seen_];
+    for (const auto& hear : on_progression) hear(name, step);
   }
 }
 
@@ -33,7 +37,11 @@ void Phone::Press(Vec2 screen) {
 void Phone::MoveTowards(Vec2 screen, float pixels_per_second) {
   const Vec2 goal = clamp(screen, kScreen.min, kScreen.max);
   const float way = distance(finger_, goal), stride = pixels_per_second * kStep;
-  backend.Move(finger_ = way <= stride ? goal : mix(finger_, goal, stride / way));
+  Jump(way <= stride ? goal : mix(finger_, goal, stride / way));
+}
+
+void Phone::Jump(Vec2 screen) {
+  backend.Move(finger_ = screen);
   Step();
 }
 

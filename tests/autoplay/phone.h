@@ -33,6 +33,8 @@ class Phone {
   void Press(Vec2 screen);
   /// Moves for one step, no further than a hand would and not off the screen.
   void MoveTowards(Vec2 screen, float pixels_per_second = kHandSpeed);
+  /// Moves at once, even off the screen.
+  void Jump(Vec2 screen);
   void Release();
   void Tap(Vec2 screen);
   void Swipe(Vec2 from, Vec2 to, float pixels_per_second);
@@ -41,10 +43,13 @@ class Phone {
 
   HeadlessBackend backend;
   Game game;
-  std::function<void()> on_step;
-  std::function<void(const std::string& name, const std::string& step)> on_progression;
+  /// Called after each step, and for each progression event. They may throw, to stop whoever is playing.
+  std::vector<std::function<void()>> on_step;
+  std::vector<std::function<void(const std::string& name, const std::string& step)>> on_progression;
 
  private:
+  void AnnounceProgression();
+
   Vec2 finger_{};
   std::int64_t steps_ = 0;
   std::size_t reports_seen_ = 0, progressions_seen_ = 0;

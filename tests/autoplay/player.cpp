@@ -6,7 +6,6 @@
 
 #include "autoplay/aim.h"
 #include "autoplay/eyes.h"
-#include "shell/level_manager.h"
 #include "shell/loading_ad.h"
 #include "stages/common/tool_drag.h"
 
@@ -23,18 +22,27 @@ std::vector<Vec2> Layout() {
   return places;
 }
 
-Ref<Button> RunningButton(std::string_view name) {
-  for (const Ref<Button>& button : Scenes().All<Button>()) {
-    if (button->object().name == name) return button;
-  }
-  return {};
-}
+Ref<Button> RunningButton(std::string_view name) { return Named(name, Scenes().All<Button>()); }
 
 }  // namespace
 
 void Player::ReachMenu() {
-  PlayUntil([] { return Scenes().ActiveName() == kMenuScene; });
-  Settle();
+  PlayUntil([this] {
+    if (!AtMenu()) return false;
+    Settle();
+    return Named("OpenLevels", VisibleButtons()) || Named("Back", VisibleButtons());
+  });
+}
+
+void Player::PlayLevel(const std::string& level) {
+  OpenCard(level);
+  ReachMenu();
+}
+
+void Player::PressPlay() {
+  if (const Ref<Button> back = RunningButton("Back")) Click(back);
+  Click(RunningButton("Play"));
+  if (AtMenu()) throw Stuck("Play opens no level");
 }
 
 void Player::OpenCard(const std::string& level) {
@@ -115,11 +123,12 @@ void Player::Click(Ref<Button> button) {
   const Ref<Object> object = button->object();
   CheckReachable(*button);
   if (LoadingAd::_instance && LoadingAd::_instance->NextBtn == object) phone_.Wait(habits_.seconds_at_next);
-  if (object->tag == "Choice") answered_.push_back(object->Parent());
-  if (object->tag.ends_with("Offer")) answered_.push_back(object);
   Moment(StepOf(*object) + "-" + object->name);
   if (habits_.verbose) fmt::print("  {:6.1f} s  tap {}\n", phone_.Now(), object->Path());
   phone_.Tap(button->Area().Centre());
+  if (!object) return;
+  if (object->tag == "Choice") answered_.push_back(object->Parent());
+  if (object->tag.ends_with("Offer")) answered_.push_back(object);
 }
 
 void Player::UseTool(Ref<PointerTarget> handle) {

@@ -24,11 +24,18 @@ class Player {
  public:
   Player(Phone& phone, const Habits& habits) : phone_(phone), habits_(habits), dice_(habits.seed) {}
 
+  /// Plays on, and closes whatever is in the way, until the menu is there to be used.
   void ReachMenu();
   /// Opens the level panel, scrolls to the level's card and taps it.
   void OpenCard(const std::string& level);
+  /// Plays a level from its card back to the menu.
+  void PlayLevel(const std::string& level);
   /// Does whatever the screen asks for, until `done`.
   void PlayUntil(const std::function<bool()>& done);
+  /// Taps the menu's Play, which may lie behind the level panel.
+  void PressPlay();
+
+  const Habits& habits() const { return habits_; }
 
   /// Called at the moments that are worth a picture.
   std::function<void(const std::string& caption)> on_moment;

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "autoplay/phone.h"
+
+namespace spruce::autoplay {
+
+/// Watches a run for what must never happen, however the game is played, and throws `Stuck` when it does: a
+/// step that ends twice, two steps on the screen together, or a sound that has been left on.
+class Referee {
+ public:
+  explicit Referee(Phone& phone);
+
+  /// Whether a stage of this type has run, or a step of this label has ended.
+  bool HasMet(std::string_view name) const { return met_.contains(name); }
+  /// Since the level was entered.
+  bool AnyStepEnded() const { return !ended_.empty(); }
+  int TimesFinished(const std::string& level) { return finished_[level]; }
+  /// At the menu after a level: it has been finished that often, and the menu falls silent.
+  void CheckOver(const std::string& level, int times_finished);
+
+ private:
+  void Hear(const std::string& name, const std::string& step);
+  void CheckOneStep();
+  void CheckLoops();
+
+  Phone& phone_;
+  std::set<std::string, std::less<>> met_;
+  std::map<std::string, int> finished_;
+  /// The steps that have ended since the level was entered.
+  std::multiset<std::string> ended_;
+  /// The game time since which each of these has been so.
+  double two_steps_since_ = 0;
+  std::map<std::string, double> unattended_since_;
+};
+
+}  // namespace spruce::autoplay
