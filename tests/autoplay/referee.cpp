@@ -9,7 +9,7 @@ namespace spruce::autoplay {
 namespace {
 
 constexpr int kStepsPerGlance = 15;
-constexpr float kLongestOverlap = 1, kLongestUnattendedLoop = 5, kLongestEcho = 3;
+constexpr float kLongestOverlap = 1, kLongestUnattendedLoop = 1.5f, kLongestEcho = 3;
 
 /// The steps of the scene that wait for a tool or for their Next.
 std::set<std::string> WaitingSteps() {
@@ -60,6 +60,8 @@ void Referee::CheckLoops() {
   std::map<std::string, double> unattended;
   for (const Ref<AudioSource>& source : Scenes().All<AudioSource>()) {
     if (!source->loop || !source->IsPlaying() || Pointer().Held()) continue;
+    // The maggots squirm by themselves for as long as they are there.
+    if (source->clip->name == "maggot" && !ended_.contains("MaggotsClear")) continue;
     const std::string sound = source->clip->name + " on " + source->object().Path();
     const double since = unattended[sound] = unattended_since_.try_emplace(sound, Time().now).first->second;
     if (Time().now - since > kLongestUnattendedLoop) throw Stuck(sound + " goes on with no finger down");

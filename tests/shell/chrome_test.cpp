@@ -161,5 +161,22 @@ TEST_F(ChromeTest, ADelayedNextPopsInEachTimeItIsSwitchedOn) {
   }
 }
 
+TEST_F(ChromeTest, ADoubleTapOnNextDoesNotSkipTheStepThatTakesItsPlace) {
+  Load(Chrome("Witch") + R"(
+Steps:
+  Canvas: {}
+  children:
+    First: {template: ui/next, with: {onClick: [Second.SetActive(true)]}}
+    Second: {template: ui/next, active: false})");
+  Pass(0.5f);
+  Tap({});
+  Pass(0.25f);
+  Tap({});
+  EXPECT_TRUE(At("Steps/Second")->ActiveSelf());
+  Pass(0.1f);
+  Tap({});
+  EXPECT_FALSE(At("Steps/Second")->ActiveSelf());
+}
+
 }  // namespace
 }  // namespace spruce
