@@ -81,9 +81,10 @@ void CheckReachable(const Button& button) {
   }
 }
 
-void CheckReachable(const PointerTarget& handle) {
+void CheckReachable(const PointerTarget& handle, bool wholly) {
   const Collider::Shape grip = GripOf(handle);
-  CheckPlace(handle.object(), 2.f * Vec2(length(grip.half_x), length(grip.half_y)), grip.Bounds());
+  CheckPlace(handle.object(), 2.f * Vec2(length(grip.half_x), length(grip.half_y)),
+             wholly ? grip.Bounds() : Rect::Around(grip.centre, {}));
   CheckUncovered(handle.object(), grip.centre);
 }
 

@@ -25,7 +25,8 @@ Collider::Shape GripOf(const PointerTarget& handle);
 
 /// Each throws `Stuck` if the thing is too small, partly off the screen, under the banner or covered.
 void CheckReachable(const Button& button);
-void CheckReachable(const PointerTarget& handle);
+/// Unless `wholly`, only its middle has to be in view.
+void CheckReachable(const PointerTarget& handle, bool wholly);
 
 /// The stages that are switched on, and the buttons that are there but covered.
 std::string DescribeScene();

@@ -172,6 +172,7 @@ int Main(int argc, char** argv) {
   app.add_flag("--verbose", options.habits.verbose, "Print each tap, and how long each tool is held");
   CLI11_PARSE(app, argc, argv);
   if (options.ads == "due") options.habits.seconds_at_next = 6;
+  options.habits.tidy = options.monkey <= 0;
   // A run that is killed has still told of all that it did.
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
 

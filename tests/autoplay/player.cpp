@@ -81,7 +81,7 @@ bool Player::Act() {
   const std::vector<Ref<PointerTarget>> handles = Handles();
   const Ref<Button> button = ChooseButton();
   if (!handles.empty() && !ControlAt({})) {
-    CheckReachable(*handles.front());
+    CheckReachable(*handles.front(), habits_.tidy);
     dynamic_cast<ToolDrag*>(handles.front().Get()) ? UseTool(handles.front()) : Trace(handles.front());
     return true;
   }

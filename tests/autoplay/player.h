@@ -14,6 +14,8 @@ struct Habits {
   Offers offers = Offers::kTake;
   /// How long the overlay's Next button is left waiting.
   float seconds_at_next = 0;
+  /// Whether a tool has to rest wholly in view. One that has been thrown about need only be within reach.
+  bool tidy = true;
   /// Says how long each tool was held.
   bool verbose = false;
   std::uint64_t seed = 0;

@@ -1,6 +1,6 @@
 #include "autoplay/referee.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include "autoplay/eyes.h"
 #include "stages/common/stage.h"
@@ -9,7 +9,9 @@ namespace spruce::autoplay {
 namespace {
 
 constexpr int kStepsPerGlance = 15;
-constexpr float kLongestOverlap = 1, kLongestUnattendedLoop = 1.5f, kLongestEcho = 3;
+/// The game seconds that one step may take to give way to the next, and the last sound of a level to die
+/// away.
+constexpr float kGrace = 1, kLongestEcho = 3;
 
 /// The steps of the scene that wait for a tool or for their Next.
 std::set<std::string> WaitingSteps() {
@@ -27,11 +29,7 @@ std::set<std::string> WaitingSteps() {
 Referee::Referee(Phone& phone) : phone_(phone) {
   phone.on_progression.push_back(std::bind_front(&Referee::Hear, this));
   phone.on_step.push_back([this] {
-    if (Time().frame % kStepsPerGlance != 0) return;
-    for (const Ref<Stage>& stage : Scenes().All<Stage>())
-      met_.emplace(Engine::Current().catalogue.NameOf(*stage));
-    CheckOneStep();
-    CheckLoops();
+    if (Time().frame % kStepsPerGlance == 0) Glance();
   });
 }
 
@@ -49,24 +47,30 @@ void Referee::Hear(const std::string& name, const std::string& step) {
   ended_.insert(step);
 }
 
-void Referee::CheckOneStep() {
-  const std::set<std::string> steps = WaitingSteps();
-  if (steps.size() < 2) two_steps_since_ = Time().now;
-  if (Time().now - two_steps_since_ > kLongestOverlap)
-    throw Stuck(fmt::format("{} and {} are both under way", *steps.begin(), *steps.rbegin()));
+void Referee::Glance() {
+  for (const Ref<Stage>& stage : Scenes().All<Stage>())
+    met_.emplace(Engine::Current().catalogue.NameOf(*stage));
+
+  std::map<std::string, double> faults;
+  for (const std::string& fault : Faults()) {
+    const double since = faults[fault] = faults_since_.try_emplace(fault, Time().now).first->second;
+    if (Time().now - since > kGrace) throw Stuck(fault);
+  }
+  faults_since_ = std::move(faults);
 }
 
-void Referee::CheckLoops() {
-  std::map<std::string, double> unattended;
+std::vector<std::string> Referee::Faults() const {
+  const std::set<std::string> steps = WaitingSteps();
+  std::vector<std::string> faults;
+  if (steps.size() > 1) faults.push_back(fmt::format("{} wait at once", fmt::join(steps, " and ")));
+  // A tool may work on by itself, but not once the game is waiting for the player again.
+  if (steps.empty() || Pointer().Held()) return faults;
   for (const Ref<AudioSource>& source : Scenes().All<AudioSource>()) {
-    if (!source->loop || !source->IsPlaying() || Pointer().Held()) continue;
-    // The maggots squirm by themselves for as long as they are there.
-    if (source->clip->name == "maggot" && !ended_.contains("MaggotsClear")) continue;
-    const std::string sound = source->clip->name + " on " + source->object().Path();
-    const double since = unattended[sound] = unattended_since_.try_emplace(sound, Time().now).first->second;
-    if (Time().now - since > kLongestUnattendedLoop) throw Stuck(sound + " goes on with no finger down");
+    if (!source->loop || !source->IsPlaying()) continue;
+    const bool squirming = source->clip->name == "maggot" && !ended_.contains("MaggotsClear");
+    if (!squirming) faults.push_back(source->object().Path() + " goes on playing " + source->clip->name);
   }
-  unattended_since_ = std::move(unattended);
+  return faults;
 }
 
 }  // namespace spruce::autoplay

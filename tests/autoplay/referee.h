@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "autoplay/phone.h"
 
@@ -24,17 +25,16 @@ class Referee {
 
  private:
   void Hear(const std::string& name, const std::string& step);
-  void CheckOneStep();
-  void CheckLoops();
+  void Glance();
+  /// What is wrong just now, and must not last.
+  std::vector<std::string> Faults() const;
 
   Phone& phone_;
   std::set<std::string, std::less<>> met_;
   std::map<std::string, int> finished_;
   /// The steps that have ended since the level was entered.
-  std::multiset<std::string> ended_;
-  /// The game time since which each of these has been so.
-  double two_steps_since_ = 0;
-  std::map<std::string, double> unattended_since_;
+  std::set<std::string> ended_;
+  std::map<std::string, double> faults_since_;
 };
 
 }  // namespace spruce::autoplay
