@@ -86,6 +86,14 @@ TEST_F(WashingTest, FaceWashTakesTheSpotsOffOnlyInTheOneSceneLevels) {
   }
 }
 
+TEST_F(WashingTest, SpareBubblesStandInForMissedOnes) {
+  OpenRig("face-wash", "dirt: A");
+  Pass(0.7f);
+  Grab("Rig/FoamBottle");
+  ASSERT_EQ(Spared("Rig/FoamBottle", "Rig/Subject/Spare"), 0);
+  EXPECT_EQ(Spared("Rig/FoamBottle", "Rig/Subject/Foam"), 5 + At("Rig/Subject/Spare")->ChildCount());
+}
+
 TEST_F(WashingTest, HairWashGoesThroughItsThreeToolsByEachSetsNumbers) {
   const struct {
     std::string_view rig, with;
