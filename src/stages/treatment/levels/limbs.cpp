@@ -27,13 +27,11 @@ class LimbLevel : public Component {
   explicit LimbLevel(std::string_view level) : ending_(level) {}
 
   void CheckRatePanel() { AskForRating(RateUsPanel); }
-  void ShowLater(Ref<Object> button, float seconds = 1) {
-    Invoke(seconds, [button] { Show(button); });
-  }
   void OfferAgain(Ref<Object> offer) {
     Show(offer);
-    ShowLater(NextBtnAfterOffer);
+    Invoke(1, [this] { AvoidAgainOffer(); });
   }
+  void AvoidAgainOffer() { Show(NextBtnAfterOffer); }
 
   LevelEnding ending_;
 
@@ -131,30 +129,34 @@ class HandController : public LimbLevel {
 
   void ShowOffer() {
     Show(DirtyNailButtonOffer);
-    ShowLater(NextBtnOffer, 1.2f);
+    Invoke(1.2f, [this] { NextBtnShow(); });
   }
+  void NextBtnShow() { Show(NextBtnOffer); }
 
   void ChangeNailColor(int num) {
     if (!Offers(Nail_Colors_Selection, num - 1)) return;
     Show(NailPaints);
     Dress(NailPaints, Nail_Colors_Selection, num);
-    ShowLater(NextbtnForRing);
+    Invoke(1, [this] { NextRingSelect(); });
   }
+  void NextRingSelect() { Show(NextbtnForRing); }
 
   void Ring_Select(int num) {
     if (!Offers(Rings_Selection, num - 1)) return;
     Dress(RingHand, Rings_Selection, num);
     Present(RingHand);
-    ShowLater(NextForTatto);
+    Invoke(1, [this] { NextTattoSelect(); });
   }
+  void NextTattoSelect() { Show(NextForTatto); }
 
   void Tatto_Select(int num) {
     if (!Offers(Tatto_Selection, num - 1)) return;
     Dress(Tatto, Tatto_Selection, num);
     Present(Tatto);
     Tatto->SetLocalPosition(positions_Tatto.at(Random().Index(2)));
-    ShowLater(NextForFinalScene);
+    Invoke(1, [this] { NextToOffer(); });
   }
+  void NextToOffer() { Show(NextForFinalScene); }
 
   /// Shows an ornament, with its animation from the start.
   static void Present(Ref<Object> ornament) {
@@ -233,8 +235,9 @@ class FeetManager : public LimbLevel {
     if (!Offers(Nail_polishes, nm - 1)) return;
     NailColor->Get<SpriteRenderer>()->SetEnabled(true);
     Dress(NailColor, Nail_polishes, nm);
-    ShowLater(NextBtntoFinal);
+    Invoke(1, [this] { NextBtn(); });
   }
+  void NextBtn() { Show(NextBtntoFinal); }
 
   void Offer_ChangeDirtyNailButton() override {
     if (Cracked_nail->ActiveInHierarchy()) return OfferAgain(ToebtnagainOffer);
