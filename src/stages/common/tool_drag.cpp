@@ -22,14 +22,21 @@ Targets TargetsIn(const std::vector<Ref<Object>>& objects) {
   };
 }
 
-ToolJob Errand(std::string_view name, Targets targets, float reach,
-               std::function<void(std::size_t)> arrived) {
-  const auto hit = [arrived = std::move(arrived)](ToolDrag& drag, std::size_t target) {
+ToolJob Errand(std::string_view name, Targets targets, float reach, std::function<void(std::size_t)> arrived,
+               Restore restore) {
+  const auto hit = [arrived = std::move(arrived), restore](ToolDrag& drag, std::size_t target) {
     drag.OnEnableFalse();
-    drag.RestoreOrder();
+    if (restore == Restore::kOwn) drag.RestoreOrder();
+    if (restore == Restore::kBoth) drag.RestoreOrders();
     arrived(target);
   };
   return {.name = name, .targets = std::move(targets), .reach = reach, .on_reach = hit};
+}
+
+ToolJob Errand(std::string_view name, Ref<Object> target, float reach, std::function<void()> arrived,
+               Restore restore) {
+  const auto any = [arrived = std::move(arrived)](std::size_t) { arrived(); };
+  return Errand(name, TargetAt(target), reach, any, restore);
 }
 
 void ToolDrag::Describe(Schema& schema) { schema.Method("OnEnableFalse", &ToolDrag::OnEnableFalse); }

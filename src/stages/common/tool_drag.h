@@ -53,9 +53,16 @@ struct ToolJob {
   Static<bool>* returns_if = nullptr;
 };
 
-/// The job of a tool that is done with its first hit: the drag ends, the tool gets its own sorting order
-/// back, and `arrived` is told which target it was.
-ToolJob Errand(std::string_view name, Targets targets, float reach, std::function<void(std::size_t)> arrived);
+/// Which sorting orders a tool gets back when it arrives: none, its own, or its first child's too.
+enum class Restore { kNone, kOwn, kBoth };
+
+/// The job of a tool that is done with its first hit: the drag ends, and `arrived` is told which target it
+/// was.
+ToolJob Errand(std::string_view name, Targets targets, float reach, std::function<void(std::size_t)> arrived,
+               Restore restore = Restore::kOwn);
+/// The same with one target.
+ToolJob Errand(std::string_view name, Ref<Object> target, float reach, std::function<void()> arrived,
+               Restore restore = Restore::kOwn);
 
 /// Moves a tool with the pointer, lifts it above the scene while it is held, and sends it home on release.
 class ToolDrag : public PointerTarget {
