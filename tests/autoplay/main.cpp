@@ -15,6 +15,7 @@
 #include "autoplay/monkey.h"
 #include "autoplay/player.h"
 #include "autoplay/referee.h"
+#include "shell/level_manager.h"
 
 namespace spruce::autoplay {
 namespace {
@@ -28,7 +29,7 @@ struct Options {
   Habits habits;
 };
 
-/// The data folder as a player would have it who has come as far as the level. A campaign takes it as it is.
+/// The data folder as a player would have it who has opened every card. A campaign takes it as it is.
 class DataFolder {
  public:
   explicit DataFolder(const Options& options) : path(options.data_dir), temporary_(path.empty()) {
@@ -40,7 +41,7 @@ class DataFolder {
     if (options.campaign) return;
     Preferences prefs(path);
     prefs.SetInt("PrivacyPolicy", 1);
-    if (!options.level.empty()) prefs.SetInt(options.level, 1);
+    for (const std::string_view level : kLevels) prefs.SetInt(level, 1);
     std::ofstream(fs::path(path) / "remote.json")
         << fmt::format(R"({{"AdsSettings": {{"AdDelay": {0}, "AdDelayAfterFour": {0}}}}})",
                        options.ads == "due"     ? 0

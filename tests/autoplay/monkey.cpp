@@ -3,11 +3,12 @@
 #include <fmt/core.h>
 
 #include "autoplay/eyes.h"
+#include "shell/level_manager.h"
 
 namespace spruce::autoplay {
 namespace {
 
-constexpr float kLongestLoan = 7, kWildSpeed = 6000;
+constexpr float kLongestLoan = 14, kWildSpeed = 6000;
 constexpr int kMostPranks = 4;
 
 }  // namespace
@@ -19,9 +20,7 @@ struct Monkey::Prank {
 
 Monkey::Monkey(Phone& phone, Player& player) : phone_(phone), player_(player), dice_(~player.habits().seed) {
   phone.on_step.push_back([this] {
-    if (!lent_) return;
-    if (!snatch_at_ && Pointer().Pressed()) snatch_at_ = phone_.Now() + dice_.Range(0, kLongestLoan);
-    if (snatch_at_ && phone_.Now() >= *snatch_at_) throw Snatched();
+    if (lent_) Lurk();
   });
 }
 
@@ -39,10 +38,19 @@ void Monkey::Lend(const std::string& level) {
   lent_ = true;
   snatch_at_.reset();
   try {
-    for (player_.ReachMenu();;) player_.PlayLevel(level);
+    // A visit to another level leaves its marks on what the levels share.
+    for (player_.ReachMenu();;)
+      player_.PlayLevel(OneIn(6) ? std::string(kLevels[dice_.Index(kLevels.size())]) : level);
   } catch (const Snatched&) {
     lent_ = false;
+    if (Pointer().Released()) TapAgain();
   }
+}
+
+void Monkey::Lurk() {
+  if (Pointer().Pressed() && !snatch_at_)
+    snatch_at_ = phone_.Now() + kLongestLoan * dice_.Range(0, 1) * dice_.Range(0, 1);
+  if (snatch_at_ && (phone_.Now() >= *snatch_at_ || (Pointer().Released() && OneIn(4)))) throw Snatched();
 }
 
 void Monkey::PlayPrank() {
@@ -66,10 +74,13 @@ void Monkey::PlayPrank() {
 void Monkey::Tap() { TapAt(Somewhere()); }
 
 void Monkey::DoubleTap() {
-  const Vec2 place = Somewhere();
-  TapAt(place);
+  Tap();
+  TapAgain();
+}
+
+void Monkey::TapAgain() {
   phone_.Wait(dice_.Range(0, 0.25f));
-  TapAt(place);
+  TapAt(phone_.Finger());
 }
 
 /// Presses whatever comes up, as soon as it does.
@@ -140,7 +151,7 @@ Vec2 Monkey::Somewhere() {
   std::vector<Vec2> places;
   for (const Ref<PointerTarget>& handle : Handles()) places.push_back(GripOf(*handle).centre);
   for (const Ref<Button>& button : VisibleButtons()) {
-    // On the menu, the other buttons lead to other levels.
+    // The buttons that lead out of the level are left to chance.
     if (const std::string& tag = button->object().tag; !tag.empty() && tag != "Home")
       places.push_back(button->Area().Centre());
   }

@@ -13,7 +13,8 @@ class Monkey {
  public:
   Monkey(Phone& phone, Player& player);
 
-  /// Enters the level again whenever the menu comes up. It leaves the network and the ads in working order.
+  /// Enters the level again, or now and then another, whenever the menu comes up. It leaves the network and
+  /// the ads in working order.
   void Play(const std::string& level, float seconds);
 
  private:
@@ -22,10 +23,13 @@ class Monkey {
 
   /// Lets the player play until a while after their next touch.
   void Lend(const std::string& level);
+  /// Throws `Snatched` when the time has come, and now and then as a tap ends, to make it a double one.
+  void Lurk();
   void PlayPrank();
 
   void Tap();
   void DoubleTap();
+  void TapAgain();
   void Hammer();
   void Fidget();
   void DragOffWindow();

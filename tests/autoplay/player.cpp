@@ -90,9 +90,11 @@ bool Player::Act() {
 }
 
 void Player::Settle() {
-  std::vector<Vec2> before;
-  for (int glances = 0; glances < 10 && std::exchange(before, Layout()) != before; ++glances)
+  for (int glances = 0; glances < 10; ++glances) {
+    const std::vector<Vec2> before = Layout();
     phone_.Wait(0.4f);
+    if (Layout() == before) return;
+  }
 }
 
 Ref<Button> Player::ChooseButton() {

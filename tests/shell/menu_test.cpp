@@ -31,7 +31,7 @@ class MenuTest : public ShellTest {
 
   void ShowCards() {
     Touch("Front/OpenLevels");
-    Steps();
+    Pass(0.4f);
   }
 
   /// What a finish screen's Next does, up to the menu's scroll.
@@ -71,6 +71,15 @@ TEST_F(MenuTest, EachFinishedLevelBringsTheNextCardIntoViewAndOpensIt) {
   Touch("Front/Play");
   EXPECT_EQ(Scenes().ActiveName(), "Witch");
   EXPECT_EQ(Prefs().GetInt("LevelNum"), 0);
+}
+
+TEST_F(MenuTest, TheDoubleTapThatLeavesALevelOpensNoCard) {
+  Boot();
+  Prefs().SetInt("IsLevelComplete", 1);
+  Open("MainSelection");
+  Pass(0.25f);
+  TapOn(Card("Witch"));
+  EXPECT_EQ(Scenes().ActiveName(), "MainSelection");
 }
 
 TEST_F(MenuTest, TheKeyThatALevelWritesLiftsTheLockOfTheCardAfterIt) {
