@@ -4,8 +4,7 @@
 
 #include "flows/flow_object.h"
 
-namespace spruce {
-namespace Army {
+namespace spruce::Army {
 
 /// What the Army set's flow objects share.
 class ArmyFlow : public WholeFaceFlow {
@@ -43,8 +42,4 @@ class ArmyFemalObj : public ArmyFlow {
   Sprite HairAfterWash;
 };
 
-}  // namespace Army
-
-void RegisterArmyFlows(Catalogue& catalogue);
-
-}  // namespace spruce
+}  // namespace spruce::Army

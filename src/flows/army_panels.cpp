@@ -1,5 +1,3 @@
-#include "flows/army_panels.h"
-
 #include "flows/dress_up.h"
 
 namespace spruce {
@@ -42,8 +40,8 @@ class ArmyBoyOtherObj : public ArmyPanel {
  private:
   void NecklaceNextBtn_Click() {
     if (Flag("ALips") && Flag("AShirts")) return FinishOnFace();
-    Open(options_, {17});
-    Show(options_.next);
+    options_.Offer();
+    Frame(_cam, {17});
   }
 
   Step& earrings_ = Add(kEarrings);

@@ -1,15 +1,15 @@
 #include "flows/catalogue.h"
 
-#include "flows/army_flows.h"
-#include "flows/army_panels.h"
-#include "flows/eye_flows.h"
-#include "flows/eye_panels.h"
-#include "flows/makeover_flows.h"
-#include "flows/makeover_panels.h"
-#include "flows/option_pages.h"
-#include "flows/options.h"
-
 namespace spruce {
+
+void RegisterMakeoverFlows(Catalogue& catalogue);
+void RegisterEyeFlows(Catalogue& catalogue);
+void RegisterArmyFlows(Catalogue& catalogue);
+void RegisterMakeoverPanels(Catalogue& catalogue);
+void RegisterEyePanels(Catalogue& catalogue);
+void RegisterArmyPanels(Catalogue& catalogue);
+void RegisterOptions(Catalogue& catalogue);
+void RegisterOptionPages(Catalogue& catalogue);
 
 void RegisterFlows(Catalogue& catalogue) {
   RegisterMakeoverFlows(catalogue);

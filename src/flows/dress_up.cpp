@@ -17,6 +17,11 @@ void Step::Open() const {
   if (grid) MoveLocalY(grid, grid_y, 0.5f);
 }
 
+void Step::Offer() const {
+  Open();
+  Show(next);
+}
+
 void DressUp::Describe(Schema& schema) {
   schema.Field("_cam", _cam);
   FieldIfNamed(schema, manner_.flow, flow_);

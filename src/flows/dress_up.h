@@ -11,7 +11,8 @@
 
 namespace spruce {
 
-/// What a scene calls the parts of one step of a dress-up. A step lacks those that have no name.
+/// What a scene calls the parts of one step of a dress-up. A part that the step does not have is left without
+/// a name.
 struct StepNames {
   std::string_view canvas, grid, next;
   /// The pictures to choose from, the layer or right and left layers that wear them, and the tiles' method.
@@ -26,6 +27,8 @@ struct StepNames {
 struct Step {
   /// Switches the canvas on and slides the grid up.
   void Open() const;
+  /// Opens a step that may be passed without choosing anything.
+  void Offer() const;
   void Close() const { Hide(canvas); }
 
   StepNames names;

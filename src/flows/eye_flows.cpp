@@ -1,5 +1,3 @@
-#include "flows/eye_flows.h"
-
 #include <string>
 
 #include "flows/eye_panels.h"

@@ -36,6 +36,4 @@ class Eye_RockStarOtherObj : public EyePanel {
   Ref<Object> LiceCanvas;
 };
 
-void RegisterEyePanels(Catalogue& catalogue);
-
 }  // namespace spruce

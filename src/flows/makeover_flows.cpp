@@ -1,5 +1,3 @@
-#include "flows/makeover_flows.h"
-
 #include "flows/flags.h"
 #include "flows/flow_object.h"
 #include "stages/common/eye_lens_movement.h"
@@ -35,8 +33,9 @@ class FoundationFlow : public MakeoverFlow {
     schema.Optional("Hairs", Hairs);
     schema.Optional("RoughItems", RoughItems);
     schema.Method("ApplyFoundation", &FoundationFlow::ApplyFoundation);
-    // The loose items stay where they are.
+    // Bound where the loose items are to stay on; a scene that wants them to fall binds `RoughWork`.
     schema.Method("RoughItemsDown", [] {});
+    schema.Method("RoughWork", &FoundationFlow::RoughWork);
   }
 
  protected:
@@ -47,6 +46,17 @@ class FoundationFlow : public MakeoverFlow {
   Layer Foundation, Hairs;
 
  private:
+  /// Has the loose items tumble off the character, one after another.
+  Routine RoughWork() {
+    for (const Ref<Object>& item : RoughItems) {
+      if (item != RoughItems.front()) co_await Seconds(0.2f);
+      Turn(item, 190, 0.5f);
+      JumpLocal(item, {item->LocalPosition().x, -12, 0}, {1, 1});
+    }
+    co_await Seconds(1);
+    for (const Ref<Object>& item : RoughItems) Hide(item);
+  }
+
   std::vector<Ref<Object>> RoughItems;
 };
 

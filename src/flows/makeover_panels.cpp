@@ -1,5 +1,3 @@
-#include "flows/makeover_panels.h"
-
 #include <string>
 
 #include "flows/dress_up.h"
@@ -33,12 +31,6 @@ constexpr StepNames Earings(std::string_view click) {
   return {"EaringsCanvas", "EaringsGrid", "EaringsNextBtn", "Earings", {"REaringsSp", "LEaringsSp"}, click};
 }
 
-/// Opens a step that may be passed without choosing anything.
-void Offer(const Step& step) {
-  step.Open();
-  Show(step.next);
-}
-
 /// A panel that ends by offering a new nose and a dress, unless both have been taken.
 class NoseAndDressPanel : public DressUp {
  public:
@@ -55,7 +47,7 @@ class NoseAndDressPanel : public DressUp {
   void Conclude(const Step& last, std::string_view nose_flag, std::string_view dress_flag) {
     Leave(last);
     if (Flag(nose_flag) && Flag(dress_flag)) return ShowFinish();
-    Offer(options_);
+    options_.Offer();
     ZoomTo(10);
   }
 
@@ -135,12 +127,12 @@ class FatGirlOtherObj : public DressUp {
  private:
   void EaringsNext_Click() {
     Leave(earrings_);
-    Offer(bindi_);
+    bindi_.Offer();
   }
 
   void BindiaNext_Click() {
     Leave(bindi_);
-    Offer(options_);
+    options_.Offer();
     ZoomTo(10);
   }
 
@@ -193,7 +185,7 @@ class RockstarOtherObj : public PiercingsPanel {
 
   void EaringNext_Click() {
     LeavePiercings();
-    Flag("RLips") && Flag("RDress") ? ShowFinish() : Offer(options_);
+    Flag("RLips") && Flag("RDress") ? ShowFinish() : options_.Offer();
   }
 
   void DressClick() {

@@ -36,24 +36,43 @@ class OptionPage : public Component {
   PageOption first_, second_;
 };
 
+}  // namespace
+
+namespace Makeover {
+
+/// LadyCharMakeover's nose and dress.
 struct LadyCharShirtAndNose : OptionPage {
   LadyCharShirtAndNose() : OptionPage({"NoseBtn", "LCNose"}, {"DressBtn", "LCShirt"}) {}
 };
+
+/// Witch's nose and dress.
 struct WitchNoseShirt : OptionPage {
   WitchNoseShirt() : OptionPage({"NoseBtn", "WNose"}, {"DressBtn", "WShirt"}) {}
 };
+
+/// RockStar's lips and dress.
 struct RockyLipsShirt : OptionPage {
   RockyLipsShirt() : OptionPage({"LipsBtn", "RLips"}, {"DressBtn", "RDress"}) {}
 };
-struct _ArmyRockyLipsShirt : RockyLipsShirt {};
-struct ArmyBoyShitLipCheck : OptionPage {
-  ArmyBoyShitLipCheck() : OptionPage({"Lips", "ALips"}, {"Shirt", "AShirts"}) {}
-};
+
+/// FatGirl's eyebrows, and a dress that is always on offer.
 struct FatEyeBrowShirt : OptionPage {
   FatEyeBrowShirt() : OptionPage({"EyeBrowBtn", "FatEyeBrow"}, {"DressBtn"}) {}
 };
 
-}  // namespace
+}  // namespace Makeover
+
+namespace Army {
+
+/// Lips and a dress, under RockStar's flags.
+struct _ArmyRockyLipsShirt : Makeover::RockyLipsShirt {};
+
+/// ArmyChar's lips and shirt.
+struct ArmyBoyShitLipCheck : OptionPage {
+  ArmyBoyShitLipCheck() : OptionPage({"Lips", "ALips"}, {"Shirt", "AShirts"}) {}
+};
+
+}  // namespace Army
 
 void Withdraw(Ref<Object> taken, Ref<Object> other, float y) {
   Hide(taken);
@@ -61,12 +80,12 @@ void Withdraw(Ref<Object> taken, Ref<Object> other, float y) {
 }
 
 void RegisterOptionPages(Catalogue& catalogue) {
-  catalogue.Add<LadyCharShirtAndNose>("LadyCharShirtAndNose");
-  catalogue.Add<WitchNoseShirt>("WitchNoseShirt");
-  catalogue.Add<RockyLipsShirt>("RockyLipsShirt");
-  catalogue.Add<_ArmyRockyLipsShirt>("_ArmyRockyLipsShirt");
-  catalogue.Add<ArmyBoyShitLipCheck>("ArmyBoyShitLipCheck");
-  catalogue.Add<FatEyeBrowShirt>("FatEyeBrowShirt");
+  catalogue.Add<Makeover::LadyCharShirtAndNose>("LadyCharShirtAndNose");
+  catalogue.Add<Makeover::WitchNoseShirt>("WitchNoseShirt");
+  catalogue.Add<Makeover::RockyLipsShirt>("RockyLipsShirt");
+  catalogue.Add<Army::_ArmyRockyLipsShirt>("_ArmyRockyLipsShirt");
+  catalogue.Add<Army::ArmyBoyShitLipCheck>("ArmyBoyShitLipCheck");
+  catalogue.Add<Makeover::FatEyeBrowShirt>("FatEyeBrowShirt");
 }
 
 }  // namespace spruce

@@ -7,6 +7,4 @@ namespace spruce {
 /// Hides the button of an option that has been taken, and centres the other one at a height.
 void Withdraw(Ref<Object> taken, Ref<Object> other, float y);
 
-void RegisterOptionPages(Catalogue& catalogue);
-
 }  // namespace spruce

@@ -1,7 +1,5 @@
 // The optional steps of the dress-ups. Each starts when the player picks it, and raises its flag when taken.
 
-#include "flows/options.h"
-
 #include "flows/dress_up.h"
 #include "shell/loading_ad.h"
 #include "shell/vibration.h"
@@ -54,13 +52,6 @@ class NoseOption : public Option {
   Event OnNextBtn;
 };
 
-struct LadyCharNose : NoseOption {
-  LadyCharNose() : NoseOption("LCNose", 212) {}
-};
-struct WitchNoseObj : NoseOption {
-  WitchNoseObj() : NoseOption("WNose", 186) {}
-};
-
 /// A new dress.
 class DressOption : public Option {
  public:
@@ -85,9 +76,96 @@ class DressOption : public Option {
   Layer DressSp;
 };
 
+/// An option for which the scene gives the camera's size and position.
+class FramedOption : public Option {
+ public:
+  void Describe(Schema& schema) override {
+    Option::Describe(schema);
+    schema.Field(size_field_, size_);
+    schema.Field("camPos", camPos);
+  }
+
+  void Start() override {
+    Option::Start();
+    MoveLocal(_cam->object(), camPos, 0.5f);
+  }
+
+ protected:
+  FramedOption(const StepNames& names, std::string_view size_field, float grid_y)
+      : Option(names, 7.6f, {.grid_y = grid_y}), size_field_(size_field) {}
+
+ private:
+  std::string_view size_field_;
+  Vec3 camPos{0, 0, -10};
+};
+
+/// Goes on from an option to the level's next stage.
+void MoveOn(Ref<Object> next, Ref<Camera> camera) {
+  Show(next);
+  Zoom(camera, 7.62f, 0.1f);
+}
+
+/// Switches an option off after a moment.
+void FalseObj(Component& option, float seconds) {
+  option.Invoke(seconds, [&option] { option.object().SetActive(false); });
+}
+
+/// An eye step, which ends at the finish screen when the dress-up has offered it.
+class EyeOption : public Option {
+ public:
+  void Describe(Schema& schema) override {
+    Option::Describe(schema);
+    schema.Optional("NextToAct", NextToAct);
+  }
+
+ protected:
+  EyeOption(const StepNames& names, Manner manner) : Option(names, 7.6f, manner) {}
+
+  void Conclude() {
+    GameManager::_instance->SecondTimeInj ? ShowFinish() : MoveOn(NextToAct, _cam);
+    FalseObj(*this, 0.1f);
+  }
+
+ private:
+  Ref<Object> NextToAct;
+};
+
+/// An option of SovietSoldier's, whose Next comes a while after its grid.
+class SovietOption : public Option {
+ public:
+  SovietOption() : Option({.grid = "Grid", .next = "NoseNextBtn"}, 7.6f) {}
+
+  void Start() override { Run(Opening()); }
+
+ private:
+  Routine Opening() {
+    Frame(_cam, {size_});
+    step_.Open();
+    co_await Seconds(1.5f);
+    Show(step_.next);
+  }
+};
+
+}  // namespace
+
+namespace Makeover {
+
+/// LadyCharMakeover's new nose.
+struct LadyCharNose : NoseOption {
+  LadyCharNose() : NoseOption("LCNose", 212) {}
+};
+
+/// Witch's new nose.
+struct WitchNoseObj : NoseOption {
+  WitchNoseObj() : NoseOption("WNose", 186) {}
+};
+
+/// LadyCharMakeover's new dress.
 struct LadyCharShirt : DressOption {
   LadyCharShirt() : DressOption("LCShirt", 212) {}
 };
+
+/// Witch's new dress.
 struct WitchShirt : DressOption {
   WitchShirt() : DressOption("WShirt", 186) {}
 };
@@ -148,32 +226,7 @@ class LipsShirt : public Component {
   Sprite Dress;
 };
 
-struct _ArmyLipsShirt : LipsShirt {
-  _ArmyLipsShirt() : LipsShirt(10) {}
-};
-
-/// An option for which the scene gives the camera's size and position.
-class FramedOption : public Option {
- public:
-  void Describe(Schema& schema) override {
-    Option::Describe(schema);
-    schema.Field(size_field_, size_);
-    schema.Field("camPos", camPos);
-  }
-
-  void Start() override {
-    Option::Start();
-    MoveLocal(_cam->object(), camPos, 0.5f);
-  }
-
- protected:
-  FramedOption(const StepNames& names, std::string_view size_field, float grid_y)
-      : Option(names, 7.6f, {.grid_y = grid_y}), size_field_(size_field) {}
-
- private:
-  std::string_view size_field_;
-  Vec3 camPos{0, 0, -10};
-};
+}  // namespace Makeover
 
 /// ArmyChar's lips and shirt.
 class ArmyBoyLipsObj : public FramedOption {
@@ -194,16 +247,12 @@ class ArmyBoyLipsObj : public FramedOption {
   }
 };
 
-/// Goes on from an option to the level's next stage.
-void MoveOn(Ref<Object> next, Ref<Camera> camera) {
-  Show(next);
-  Zoom(camera, 7.62f, 0.1f);
-}
+namespace Army {
 
-/// Switches an option off after a moment.
-void FalseObj(Component& option, float seconds) {
-  option.Invoke(seconds, [&option] { option.object().SetActive(false); });
-}
+/// Lips and a dress under RockStar's flags, on a lower grid.
+struct _ArmyLipsShirt : Makeover::LipsShirt {
+  _ArmyLipsShirt() : LipsShirt(10) {}
+};
 
 /// ArmyFemale2's shirt.
 class ArmyFemale2Shirt : public FramedOption {
@@ -223,26 +272,6 @@ class ArmyFemale2Shirt : public FramedOption {
     FalseObj(*this, 0.2f);
   }
 
-  Ref<Object> NextToAct;
-};
-
-/// An eye step, which ends at the finish screen when the dress-up has offered it.
-class EyeOption : public Option {
- public:
-  void Describe(Schema& schema) override {
-    Option::Describe(schema);
-    schema.Optional("NextToAct", NextToAct);
-  }
-
- protected:
-  EyeOption(const StepNames& names, Manner manner) : Option(names, 7.6f, manner) {}
-
-  void Conclude() {
-    GameManager::_instance->SecondTimeInj ? ShowFinish() : MoveOn(NextToAct, _cam);
-    FalseObj(*this, 0.1f);
-  }
-
- private:
   Ref<Object> NextToAct;
 };
 
@@ -286,36 +315,20 @@ class ArmyFemale2Eyes : public EyeOption {
   Ref<Object> Bandage, BadEye;
 };
 
-/// An option of SovietSoldier's, whose Next comes a while after its grid.
-class PatientOption : public Option {
- public:
-  PatientOption() : Option({.grid = "Grid", .next = "NoseNextBtn"}, 7.6f) {}
-
-  void Start() override { Run(Opening()); }
-
- private:
-  Routine Opening() {
-    Frame(_cam, {size_});
-    step_.Open();
-    co_await Seconds(1.5f);
-    Show(step_.next);
-  }
-};
-
 /// SovietSoldier's shirt.
-class SovietShirt : public PatientOption {
+class SovietShirt : public SovietOption {
  public:
   void Describe(Schema& schema) override {
-    PatientOption::Describe(schema);
+    SovietOption::Describe(schema);
     schema.Method("PlasterClick", [this] { Take("SovietShirt"); });
   }
 };
 
 /// SovietSoldier's nose, which heals under a plaster.
-class PlasterNose : public PatientOption {
+class PlasterNose : public SovietOption {
  public:
   void Describe(Schema& schema) override {
-    PatientOption::Describe(schema);
+    SovietOption::Describe(schema);
     schema.Field("NosePlaster", NosePlaster);
     schema.Field("BadNose", BadNose);
     schema.Field("AfterPlaster_Work", AfterPlaster_Work);
@@ -338,22 +351,22 @@ class PlasterNose : public PatientOption {
   Event AfterPlaster_Work;
 };
 
-}  // namespace
+}  // namespace Army
 
 void RegisterOptions(Catalogue& catalogue) {
-  catalogue.Add<LadyCharNose>("LadyCharNose");
-  catalogue.Add<WitchNoseObj>("WitchNoseObj");
-  catalogue.Add<LadyCharShirt>("LadyCharShirt");
-  catalogue.Add<WitchShirt>("WitchShirt");
-  catalogue.Add<FatShirt>("FatShirt");
-  catalogue.Add<LipsShirt>("LipsShirt");
-  catalogue.Add<_ArmyLipsShirt>("_ArmyLipsShirt");
+  catalogue.Add<Makeover::LadyCharNose>("LadyCharNose");
+  catalogue.Add<Makeover::WitchNoseObj>("WitchNoseObj");
+  catalogue.Add<Makeover::LadyCharShirt>("LadyCharShirt");
+  catalogue.Add<Makeover::WitchShirt>("WitchShirt");
+  catalogue.Add<Makeover::FatShirt>("FatShirt");
+  catalogue.Add<Makeover::LipsShirt>("LipsShirt");
+  catalogue.Add<Army::_ArmyLipsShirt>("_ArmyLipsShirt");
   catalogue.Add<ArmyBoyLipsObj>("ArmyBoyLipsObj");
-  catalogue.Add<ArmyFemale2Shirt>("ArmyFemale2Shirt");
-  catalogue.Add<ArmyFemaleEyes>("ArmyFemaleEyes");
-  catalogue.Add<ArmyFemale2Eyes>("ArmyFemale2Eyes");
-  catalogue.Add<SovietShirt>("SovietShirt");
-  catalogue.Add<PlasterNose>("PlasterNose");
+  catalogue.Add<Army::ArmyFemale2Shirt>("ArmyFemale2Shirt");
+  catalogue.Add<Army::ArmyFemaleEyes>("ArmyFemaleEyes");
+  catalogue.Add<Army::ArmyFemale2Eyes>("ArmyFemale2Eyes");
+  catalogue.Add<Army::SovietShirt>("SovietShirt");
+  catalogue.Add<Army::PlasterNose>("PlasterNose");
 }
 
 }  // namespace spruce

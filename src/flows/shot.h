@@ -11,13 +11,13 @@ struct Shot {
   float seconds = 0.4f;
 };
 
-/// Zooms and tilts, and leaves the camera's x alone.
+/// Zooms, and moves the camera up or down.
 inline void Frame(Ref<Camera> camera, Shot shot) {
   Zoom(camera, shot.size, shot.seconds);
   MoveLocalY(camera->object(), shot.y, shot.seconds);
 }
 
-/// Zooms, and brings the camera back to the middle from a close-up. Gives the move.
+/// Zooms, and brings the camera back to the middle from a close-up. Returns the move.
 inline Tween& Centre(Ref<Camera> camera, Shot shot) {
   Zoom(camera, shot.size, shot.seconds);
   return MoveLocal(camera->object(), {0, shot.y, -10}, shot.seconds);

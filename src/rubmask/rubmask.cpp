@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "rubmask/triangle.h"
+
 namespace spruce::RubmaskAsset {
 namespace {
 
@@ -64,6 +66,7 @@ bool MarkVisible(const Plane& alpha, Plane& texels) {
 
 Rubmask::Rubmask() {
   cardInput.OnScratch = [this](Vec2 screen) { return ScratchPoint(screen); };
+  cardInput.OnScratchStart = [this] { cardRenderer.IsScratched = false; };
   cardInput.OnScratchHole = [this](Vec2 point) { cardRenderer.ScratchHole(CurrentBrush(), point); };
   cardInput.OnScratchLine = [this](Vec2 start, Vec2 end) {
     cardRenderer.ScratchLine(CurrentBrush(), start, end);
@@ -116,7 +119,6 @@ void Rubmask::Update() {
   if (std::exchange(lastFrameId, Time().frame) == Time().frame) return;
   cardInput.Update(InputEnabled && surfaceRenderer);
   if (std::exchange(isFirstFrame, false)) ClearInstantly();
-  cardRenderer.IsScratched = false;
   cardInput.Scratch();
 }
 
@@ -152,8 +154,9 @@ Vec3 Rubmask::TexelToWorld(int x, int y) const {
 }
 
 Vec2 Rubmask::ToPixels(Vec3 world) const {
-  const Rect corners = PictureCorners(*surfaceRenderer);
-  return (Vec2(Surface->WorldToLocal(world)) - corners.min) / corners.Size() * cardRenderer.ImageSize();
+  const auto [low, high] = PictureCorners(*surfaceRenderer);
+  const Core::Data::Triangle triangle{{low, 0}, {low.x, high.y, 0}, {high, 0}, {0, 0}, {0, 1}, {1, 1}};
+  return triangle.UvAt(Surface->WorldToLocal(world)) * cardRenderer.ImageSize();
 }
 
 std::optional<Vec2> Rubmask::ScratchPoint(Vec2 screen) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -95,6 +96,8 @@ class Rubmask : public Component {
 /// painting on.
 class EraseProgress : public Component {
  public:
+  using ProgressHandler = std::function<void(float)>;
+
   /// The share as it was last measured, in steps of 1/255.
   float GetProgress() const { return currentProgress; }
   void ResetProgress() { isCompleted = false; }

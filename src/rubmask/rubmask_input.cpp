@@ -29,6 +29,7 @@ void RubmaskInput::Update(bool enabled) {
 }
 
 void RubmaskInput::Scratch() const {
+  OnScratchStart();
   for (const Stroke& stroke : strokes_) {
     if (!stroke.isScratching) continue;
     const Vec2 span = stroke.end - stroke.start;

@@ -21,6 +21,8 @@ class RubmaskInput {
 
   /// Turns a screen position into the scratch point, if there is one.
   std::function<std::optional<Vec2>(Vec2)> OnScratch;
+  /// Once a frame, ahead of any hole or line, so that a finger that misses cannot undo another's hit.
+  std::function<void()> OnScratchStart;
   std::function<void(Vec2)> OnScratchHole;
   std::function<void(Vec2, Vec2)> OnScratchLine;
 

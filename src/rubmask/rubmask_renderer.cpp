@@ -19,12 +19,6 @@ void Stretch(const Plane& source, Plane& target) {
   }
 }
 
-/// Whether an edge of the stamp crosses the image: one that misses it, or swallows it whole, is not drawn.
-bool Lands(const Rect& stamp, const Rect& image) {
-  const auto inside = [](Vec2 low, Vec2 high) { return low.x < high.x && low.y < high.y; };
-  return stamp.Overlaps(image) && !(inside(stamp.min, image.min) && inside(image.max, stamp.max));
-}
-
 }  // namespace
 
 void RubmaskRenderer::CreateRenderTexture(Vec2 image_size, int divisor) {
@@ -45,27 +39,31 @@ void RubmaskRenderer::Copy(const Plane& source) {
 }
 
 void RubmaskRenderer::ScratchHole(const Brush& brush, Vec2 point) {
-  if (!brush.texture) return;
-  const Vec2 pixels = Vec2(brush.texture->width, brush.texture->height) * brush.scale;
-  if (!Lands(Rect::Around(point, pixels), {{0, 0}, imageSize})) return;
-  const Plane& stamp = StampFor(brush.texture, pixels);
-  const Vec2 corner = point * TexelsPerPixel() - Vec2(stamp.width, stamp.height) / 2.f;
-  Blend(stamp, Round(corner.x), Round(corner.y), brush.mode);
+  Tools::MeshGenerator(brush.Size(), imageSize).Hole(point, meshHole);
+  Draw(brush, meshHole);
 }
 
 void RubmaskRenderer::ScratchLine(const Brush& brush, Vec2 start, Vec2 end) {
-  const int stamps = static_cast<int>(glm::distance(start, end)) / divisor_;
-  for (int i = 0; i < stamps; ++i)
-    ScratchHole(brush, start + (end - start) * static_cast<float>(i) / static_cast<float>(stamps));
+  Tools::MeshGenerator(brush.Size(), imageSize).Line(start, end, divisor_, meshLine);
+  Draw(brush, meshLine);
 }
 
-const Plane& RubmaskRenderer::StampFor(const Sprite& texture, Vec2 pixels) {
-  const Vec2 texels = pixels * TexelsPerPixel();
+void RubmaskRenderer::Draw(const Brush& brush, const Tools::StampMesh& mesh) {
+  if (!brush.texture) return;
+  const Plane& stamp = StampFor(brush);
+  for (const Vec2 centre : mesh) {
+    const Vec2 corner = centre * TexelsPerPixel() - Vec2(stamp.width, stamp.height) / 2.f;
+    Blend(stamp, Round(corner.x), Round(corner.y), brush.mode);
+  }
+}
+
+const Plane& RubmaskRenderer::StampFor(const Brush& brush) {
+  const Vec2 texels = brush.Size() * TexelsPerPixel();
   const int width = std::max(Round(texels.x), 1), height = std::max(Round(texels.y), 1);
-  if (texture != stamp_texture_ || width != stamp_.width || height != stamp_.height) {
-    stamp_texture_ = texture;
+  if (brush.texture != stamp_texture_ || width != stamp_.width || height != stamp_.height) {
+    stamp_texture_ = brush.texture;
     stamp_ = {width, height, std::vector<std::uint8_t>(width * height)};
-    Stretch(Assets().AlphaOf(texture), stamp_);
+    Stretch(Assets().AlphaOf(brush.texture), stamp_);
   }
   return stamp_;
 }

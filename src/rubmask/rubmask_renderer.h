@@ -4,11 +4,16 @@
 #include <memory>
 
 #include "engine/render/mask.h"
+#include "rubmask/mesh_generator.h"
 #include "rubmask/scratch_mode.h"
 
 namespace spruce::RubmaskAsset::Core {
 
+/// What is stamped into a mask, and whether it is added or taken away.
 struct Brush {
+  /// In pixels of the surface's image.
+  Vec2 Size() const { return texture ? Vec2(texture->width, texture->height) * scale : Vec2{0}; }
+
   Sprite texture;
   Vec2 scale{1};
   ScratchMode mode = ScratchMode::Erase;
@@ -34,14 +39,17 @@ class RubmaskRenderer {
 
  private:
   Vec2 TexelsPerPixel() const { return Vec2(mask_->width, mask_->height) / imageSize; }
+  void Draw(const Brush& brush, const Tools::StampMesh& mesh);
   /// The brush at the mask's resolution, kept from stamp to stamp.
-  const Plane& StampFor(const Sprite& texture, Vec2 pixels);
+  const Plane& StampFor(const Brush& brush);
   void Blend(const Plane& stamp, int left, int bottom, ScratchMode mode);
   void Changed(Mask::Rows rows);
 
   Vec2 imageSize{1};
   int divisor_ = 1;
   std::shared_ptr<Mask> mask_ = std::make_shared<Mask>(1, 1);
+  /// Kept, so that a stroke allocates nothing.
+  Tools::StampMesh meshHole, meshLine;
   Plane stamp_;
   Sprite stamp_texture_;
 };

@@ -242,6 +242,16 @@ TEST_F(DressUpTest, EachOptionOpensItsGridAndRaisesItsFlag) {
   }
 }
 
+TEST_F(DressUpTest, AnOffersNextPopsInASecondAfterItsButtons) {
+  Stage("Tribe2", {"WitchObj"}, {"EyeWaxCanvasObj", "Btns NextBtn", "BtnsScale: 2, NextBtnScale: 3"});
+  Play();
+  EXPECT_EQ(At("Btns")->LocalScale().x, 2);
+  Pass(0.1f);
+  EXPECT_EQ(At("NextBtn")->LocalScale().x, 1);
+  Pass(0.3f);
+  EXPECT_EQ(At("NextBtn")->LocalScale().x, 3);
+}
+
 TEST_F(DressUpTest, TheBandagedEyeEndsByItselfAndAtTheFinishWhenTheDressUpOfferedIt) {
   for (const bool from_dress_up : {false, true}) {
     Stage("2.ArmyFemale2", {"ArmyFemal2Obj"},

@@ -140,6 +140,19 @@ TEST_F(CoveringTest, TheMaskIsPaintedWithTheBrushAndThenRubbedOffWithTheRemover)
   EXPECT_EQ(services->trace.Progression().size(), events);
 }
 
+TEST_F(CoveringTest, TheOldHairTakesInputFromTheStartAndGoesWithoutAHandOver) {
+  OpenRig("army/old-hair", "hair: Old");
+  const std::size_t events = services->trace.Progression().size();
+  Report(0.8f);
+  EXPECT_TRUE(Reporter()->Card->InputEnabled);
+  EXPECT_TRUE(At("Old")->ActiveSelf());
+  Report(0.81f);
+  EXPECT_FALSE(At("Old")->ActiveSelf());
+  Pass(1);
+  EXPECT_TRUE(Done());
+  EXPECT_EQ(services->trace.Progression().size(), events);
+}
+
 TEST_F(CoveringTest, ADryerThatFinishesInTheHandFallsSilent) {
   OpenRig("hair-style", kHair);
   Grab("Rig/BlowDryer");

@@ -132,6 +132,30 @@ TEST_F(PaintingTest, BothCardsHaveToFallBelowAFifth) {
   EXPECT_TRUE(At("Rig/Grid")->ActiveSelf());
 }
 
+TEST_F(PaintingTest, AHeldBrushIsLiftedAndOpensBothCardsUntilItIsLetGo) {
+  Place("eye-shadow", kFatGirl);
+  AwaitTool();
+  const Ref<SpriteRenderer> brush = tool->Get<SpriteRenderer>();
+  const int home_order = brush->order;
+  const auto expect_held = [](bool held) {
+    EXPECT_EQ(bool(GameManager::Clicked), held);
+    for (const char* card : {"Rig/Card", "Rig/LeftCard"})
+      EXPECT_EQ(At<RubmaskAsset::Rubmask>(card)->InputEnabled, held);
+  };
+
+  Grab(tool->Path());
+  DragTo({-2, -4, 0});
+  expect_held(true);
+  Report("LeftCard", 0.5f);
+  EXPECT_TRUE(Sounds().MassageSound->IsPlaying());
+  Release();
+  expect_held(false);
+  EXPECT_EQ(brush->order, 50) << "it stays above the scene until it is home";
+  Pass(0.35f);
+  EXPECT_EQ(brush->order, home_order);
+  EXPECT_THAT(tool->LocalPosition(), IsAt(0.77f, -2.87f));
+}
+
 TEST_F(PaintingTest, AChoiceOutsideEitherListChangesNeitherSprite) {
   Place("eye-shadow", fmt::format("{}, leftChoices: [effects/dot, effects/star]", kFatGirl));
   Call("Rig.EyeShadowBtn_Click(1)");

@@ -4,11 +4,9 @@
 
 namespace spruce {
 
-using RubmaskAsset::ScratchMode;
-
-void Card::Describe(Schema& schema, const std::string& name) {
-  schema.Field(name, mask);
-  schema.Field(name + "_Erase", progress);
+void Card::Describe(Schema& schema, const Fields& fields) {
+  schema.Field(fields.mask, mask);
+  schema.Field(fields.progress, progress);
 }
 
 ToolJob Card::Job(std::string_view tool, std::function<void()> on_press,
@@ -30,38 +28,29 @@ Routine Card::RestoreTexture(float wait) const {
   mask->FillInstantly();
 }
 
-void Card::WatchPaintOn(Ref<Component> stage, float threshold, Watch watch) const {
-  Listen(stage, std::move(watch), [card = mask, threshold](float hidden) {
-    if (hidden >= threshold) return false;
-    card->ClearInstantly();
-    return true;
-  });
+void Card::Connect(Ref<Component> stage, RubmaskAsset::EraseProgress::ProgressHandler handler) {
+  watcher_ = stage;
+  progress->OnProgress.Connect(stage, std::move(handler));
 }
 
-void Card::WatchRubOff(Ref<Component> stage, Watch watch) const {
-  mask->SetMode(ScratchMode::Erase);
-  Listen(stage, std::move(watch), [card = mask](float hidden) {
-    if (hidden <= 0.8f) return false;
-    card->FillInstantly();
-    card->InputEnabled = false;
-    return true;
-  });
+bool Card::FinishPaintingOn(float hidden, float threshold) const {
+  if (hidden >= threshold) return false;
+  progress->OnProgress.Disconnect(watcher_);
+  mask->ClearInstantly();
+  return true;
 }
 
-void Card::Listen(Ref<Component> stage, Watch watch, std::function<bool(float)> complete) const {
-  progress->OnProgress.Connect(stage, [=, reporter = progress](float hidden) {
-    if (watch.on_report) watch.on_report(hidden);
-    if (!complete(hidden)) return;
-    reporter->OnProgress.Disconnect(stage);
-    watch.on_done();
-  });
+bool Card::FinishRubbingOff(float hidden) const {
+  if (hidden <= 0.8f) return false;
+  progress->OnProgress.Disconnect(watcher_);
+  mask->FillInstantly();
+  mask->InputEnabled = false;
+  return true;
 }
 
 void PlayWhileHeld(Ref<AudioSource> sound) {
   if (GameManager::Clicked) KeepPlaying(sound);
 }
-
-void PlayMassage(float /*progress*/) { PlayWhileHeld(Sounds().MassageSound); }
 
 void Unmask(Ref<SpriteRenderer> sprite) { sprite->material = Level().DefSp->material; }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <functional>
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "rubmask/rubmask.h"
@@ -12,16 +12,12 @@ namespace spruce {
 /// A masked-painting card as a stage uses it, with its progress reporter.
 class Card {
  public:
-  /// What a stage does about a card's progress reports.
-  struct Watch {
-    /// On every report, before the threshold is tested.
-    std::function<void(float)> on_report;
-    /// Once, when the card has been completed.
-    std::function<void()> on_done;
+  /// What a scene calls the card and its reporter.
+  struct Fields {
+    std::string_view mask, progress;
   };
 
-  /// Declares the fields `name` and `name_Erase`.
-  void Describe(Schema& schema, const std::string& name);
+  void Describe(Schema& schema, const Fields& fields);
 
   /// The job of a tool that works this card alone, which takes input while the tool is held.
   ToolJob Job(std::string_view tool, std::function<void()> on_press = {},
@@ -31,23 +27,33 @@ class Card {
   void Switch() const { mask->SetMode(RubmaskAsset::ScratchMode::Restore); }
   /// Does that, and hides its layer once the card's own first clear has run.
   Routine RestoreTexture(float wait = 0.01f) const;
-  /// Done below the threshold: the whole layer is then shown.
-  void WatchPaintOn(Ref<Component> stage, float threshold, Watch watch) const;
-  /// Makes it a rub-off card, done above 0.8: the whole layer is then gone, and the card takes no more input.
-  void WatchRubOff(Ref<Component> stage, Watch watch) const;
+  /// Makes it a rub-off card.
+  void SwitchToErase() const { mask->SetMode(RubmaskAsset::ScratchMode::Erase); }
+
+  /// Sends the card's progress reports to a stage's handler, until one of the two tests below is passed.
+  template <class Watcher>
+  void Watch(Watcher* stage, void (Watcher::*handler)(float)) {
+    Connect(stage, std::bind_front(handler, stage));
+  }
+  /// Whether a report is below the threshold. If so, the whole layer is shown.
+  bool FinishPaintingOn(float hidden, float threshold = 0.2f) const;
+  /// Whether a report is above 0.8. If so, the whole layer is gone and the card takes no more input.
+  bool FinishRubbingOff(float hidden) const;
 
   Ref<RubmaskAsset::Rubmask> mask;
   Ref<RubmaskAsset::EraseProgress> progress;
 
  private:
-  /// `complete` finishes the card if a report is past its threshold, and says whether it did.
-  void Listen(Ref<Component> stage, Watch watch, std::function<bool(float)> complete) const;
+  void Connect(Ref<Component> stage, RubmaskAsset::EraseProgress::ProgressHandler handler);
+
+  Ref<Component> watcher_;
 };
+
+/// The fields of a stage's only card.
+inline constexpr Card::Fields kOnlyCard{"_Rubmask", "_Rubmask_Erase"};
 
 /// Plays a rubbing sound, unless it is playing or no tool is held.
 void PlayWhileHeld(Ref<AudioSource> sound);
-/// The report handler of most cards: the level's own rubbing sound.
-void PlayMassage(float progress);
 /// Has a painted sprite drawn without its mask from now on.
 void Unmask(Ref<SpriteRenderer> sprite);
 

@@ -1,4 +1,3 @@
-#include "engine/content/catalogue.h"
 #include "stages/makeup/painting.h"
 
 namespace spruce {
@@ -12,6 +11,7 @@ constexpr DragStyle _ArmyBlushOnDrag = kPaintingDrag;
 constexpr PaintingKind kBlush{
     .tool = "BlushBrush",
     .kit = "BlushOnKit",
+    .kit_animator = "BlushOnKitAnim",
     .masks = {"MaskData1", "MaskData2"},
     .grid = {.canvas = "BlushOnCanvas",
              .painted = {"RBlushOn", "LBlushOn"},
@@ -69,12 +69,16 @@ class BlushStage : public Base {
   }
 };
 
+}  // namespace
+
 namespace Makeover {
+
 /// Blush on both cheeks, with a brush out of a compact.
 class BlusOnController : public Instanced<BlusOnController, BlushStage<PaintingStage>> {
  public:
   BlusOnController() : Instanced(kMakeover) {}
 };
+
 }  // namespace Makeover
 
 /// Blush, close up.
@@ -98,6 +102,7 @@ class FaceGlitterController : public Instanced<FaceGlitterController, BlushStage
 };
 
 namespace Army {
+
 /// Blush that hands over only if it has no grid, and then does so with the brush still in hand.
 class _ArmyBlusOnController : public Instanced<_ArmyBlusOnController, BlushStage<PaintingStage>> {
  public:
@@ -112,9 +117,8 @@ class _ArmyBlusOnController : public Instanced<_ArmyBlusOnController, BlushStage
     }
   }
 };
-}  // namespace Army
 
-}  // namespace
+}  // namespace Army
 
 void RegisterBlush(Catalogue& catalogue) {
   catalogue.Add<Makeover::BlusOnController>("BlusOnController");

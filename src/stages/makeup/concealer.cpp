@@ -32,8 +32,8 @@ class ConcealerStage : public Stage {
     Stage::Describe(schema);
     camera_.Describe(schema);
     hints_.Describe(schema);
-    _LRubmask.Describe(schema, "_LRubmask");
-    _RRubmask.Describe(schema, "_RRubmask");
+    _LRubmask.Describe(schema, {"_LRubmask", "_LRubmask_Erase"});
+    _RRubmask.Describe(schema, {"_RRubmask", "_RRubmask_Erase"});
     schema.Field("ConcelerBottle", ConcelerBottle);
     schema.Field("ConcelerBrush", ConcelerBrush);
     schema.Field("DestPos", DestPos);
@@ -54,9 +54,10 @@ class ConcealerStage : public Stage {
  private:
   Routine Opening() {
     camera_.Frame();
-    const Card::Watch watch{.on_report = PlayMassage, .on_done = [this] { Run(CompleteWork()); }};
-    _LRubmask.WatchRubOff(this, watch);
-    _RRubmask.WatchRubOff(this, watch);
+    _LRubmask.SwitchToErase();
+    _RRubmask.SwitchToErase();
+    _LRubmask.Watch(this, &ConcealerStage::LEraseProgress);
+    _RRubmask.Watch(this, &ConcealerStage::REraseProgress);
     BringIn(ConcelerBottle, {1.08f, -5.19f, 0}, {3, 0.5f});
     co_await Seconds(0.6f);
 
@@ -71,15 +72,24 @@ class ConcealerStage : public Stage {
     Park(ConcelerBottle, DestPos, {3, 0.7f});
     AddDrag(ConcelerBrush, set_.drag,
             {.name = "ConcelerBrush",
-             .on_press =
-                 [this](ToolDrag& drag) {
-                   SetInput(true);
-                   drag.Run(hints_.HintSps_work());
-                 },
-             .on_release = [this](ToolDrag&) { SetInput(false); }});
+             .on_press = [this](ToolDrag& drag) { Pressed(drag); },
+             .on_release = [this](ToolDrag&) { TakeInput(false); }});
   }
 
-  void SetInput(bool enabled) { _LRubmask.mask->InputEnabled = _RRubmask.mask->InputEnabled = enabled; }
+  void Pressed(ToolDrag& drag) {
+    TakeInput(true);
+    drag.Run(hints_.HintSps_work());
+  }
+
+  void TakeInput(bool enabled) { _LRubmask.mask->InputEnabled = _RRubmask.mask->InputEnabled = enabled; }
+
+  void LEraseProgress(float progress) { EraseProgress(_LRubmask, progress); }
+  void REraseProgress(float progress) { EraseProgress(_RRubmask, progress); }
+
+  void EraseProgress(const Card& card, float progress) {
+    PlayWhileHeld(Sounds().MassageSound);
+    if (card.FinishRubbingOff(progress)) Run(CompleteWork());
+  }
 
   Routine CompleteWork() {
     Sounds().MassageSound->Stop();
@@ -105,6 +115,7 @@ class ConcealerStage : public Stage {
 
 }  // namespace
 
+/// The concealer, close up.
 class Eye_DarkCircleController : public Instanced<Eye_DarkCircleController, ConcealerStage> {
  public:
   Eye_DarkCircleController() : Instanced(kEye) {}
@@ -135,6 +146,7 @@ class DarkCircleController : public Instanced<DarkCircleController, ConcealerSta
 
 namespace Army {
 
+/// The concealer, with no dark circles to hide at the end.
 class _ArmyDarkCircleController : public Instanced<_ArmyDarkCircleController, ConcealerStage> {
  public:
   _ArmyDarkCircleController() : Instanced(kArmy) {}

@@ -1,4 +1,3 @@
-#include "engine/content/catalogue.h"
 #include "stages/makeup/painting.h"
 
 namespace spruce {
@@ -39,12 +38,16 @@ constexpr Painting kArmy{
     .ending = {.label = "EyeBrow", .event = "AfterEyeBrow", .linger = 0.1f},
 };
 
+}  // namespace
+
 namespace Makeover {
+
 /// Both eyebrows, drawn with a pencil.
 class EyeBrowsController : public Instanced<EyeBrowsController, HintedPaintingStage> {
  public:
   EyeBrowsController() : Instanced(kMakeover) {}
 };
+
 }  // namespace Makeover
 
 /// An eyebrow, close up. The drawn brows take the place of the plain ones.
@@ -102,7 +105,7 @@ class _ArmyEyeBrowsController : public Instanced<_ArmyEyeBrowsController, Hinted
 
  private:
   void AttachDrag(ToolJob job) override { tool_->Add<_ArmyEyeBrowsDrag>(table_.drag, std::move(job)); }
-  void MaskProgress(float /*progress*/) override {}
+  void Rubbed() override {}
 
   void NextBtn() override {
     HideCards();
@@ -115,8 +118,6 @@ class _ArmyEyeBrowsController : public Instanced<_ArmyEyeBrowsController, Hinted
 };
 
 }  // namespace Army
-
-}  // namespace
 
 void RegisterEyeBrows(Catalogue& catalogue) {
   catalogue.Add<Makeover::EyeBrowsController>("EyeBrowsController");

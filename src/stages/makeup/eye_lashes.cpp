@@ -1,4 +1,3 @@
-#include "engine/content/catalogue.h"
 #include "stages/makeup/painting.h"
 
 namespace spruce {
@@ -11,6 +10,7 @@ constexpr DragStyle _ArmyEyeLashesDrag = kPaintingDrag;
 constexpr PaintingKind kLashes{
     .tool = "EyeBrush",
     .kit = "EyeKit",
+    .kit_animator = "EyeKitAnim",
     .grid = {.canvas = "EyeLashesCanvas",
              .painted = {"REyeLashes", "LEyeLashes"},
              .variants = {"RighEyeLashes_sp", "LeftEyeLashes_sp"}},
@@ -45,12 +45,16 @@ constexpr Painting kArmy{
     .ending = kSilentEnding,
 };
 
+}  // namespace
+
 namespace Makeover {
+
 /// Mascara on both eyes, with a wand out of its tube.
 class EyeLashesController : public Instanced<EyeLashesController, HintedPaintingStage> {
  public:
   EyeLashesController() : Instanced(kMakeover) {}
 };
+
 }  // namespace Makeover
 
 /// Mascara, close up.
@@ -66,14 +70,14 @@ class Eye_EyeLashesController : public Instanced<Eye_EyeLashesController, CloseU
 };
 
 namespace Army {
+
 /// Mascara that ends with no hand-over.
 class _ArmyEyeLashesController : public Instanced<_ArmyEyeLashesController, HintedPaintingStage> {
  public:
   _ArmyEyeLashesController() : Instanced(kArmy) {}
 };
-}  // namespace Army
 
-}  // namespace
+}  // namespace Army
 
 void RegisterEyeLashes(Catalogue& catalogue) {
   catalogue.Add<Makeover::EyeLashesController>("EyeLashesController");

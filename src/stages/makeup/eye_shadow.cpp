@@ -1,4 +1,3 @@
-#include "engine/content/catalogue.h"
 #include "stages/makeup/painting.h"
 
 namespace spruce {
@@ -12,6 +11,7 @@ constexpr DragStyle EyeLinerDrag = kPaintingDrag;
 constexpr PaintingKind kShadow{
     .tool = "EyeBrush",
     .kit = "EyeKit",
+    .kit_animator = "EyeKitAnim",
     .grid = {.canvas = "EyeShadowCanvas",
              .painted = {"REyeShadow", "LEyeShadow"},
              .variants = {"RighEyeShadoe_sp", "LeftEyeShadow_sp"}},
@@ -55,12 +55,16 @@ constexpr Painting kLiner{
     .ending = {.label = "EyeLiner"},
 };
 
+}  // namespace
+
 namespace Makeover {
+
 /// Eye shadow on both lids, with a brush out of a palette.
 class EyeShadowController : public Instanced<EyeShadowController, HintedPaintingStage> {
  public:
   EyeShadowController() : Instanced(kMakeover) {}
 };
+
 }  // namespace Makeover
 
 /// Eye shadow, close up.
@@ -76,11 +80,13 @@ class Eye_EyeShadowController : public Instanced<Eye_EyeShadowController, CloseU
 };
 
 namespace Army {
+
 /// Eye shadow that ends with no hand-over.
 class _ArmyEyeShadowController : public Instanced<_ArmyEyeShadowController, HintedPaintingStage> {
  public:
   _ArmyEyeShadowController() : Instanced(kArmy) {}
 };
+
 }  // namespace Army
 
 /// Eyeliner, close up. Its kit stays where it is.
@@ -99,8 +105,6 @@ class Eye_EyeLinerController : public Instanced<Eye_EyeLinerController, CloseUpP
     return {scene == "LadyChar2" || scene == "RockStar2" ? 3.3f : 0};
   }
 };
-
-}  // namespace
 
 void RegisterEyeShadow(Catalogue& catalogue) {
   catalogue.Add<Makeover::EyeShadowController>("EyeShadowController");

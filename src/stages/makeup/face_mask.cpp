@@ -17,7 +17,7 @@ class FaceMaskStage : public Stage {
 
   void Describe(Schema& schema) override {
     Stage::Describe(schema);
-    _Rubmask.Describe(schema, "_Rubmask");
+    _Rubmask.Describe(schema, kOnlyCard);
     schema.Field("MaskBrush", MaskBrush);
     schema.Field("MaskBowl", MaskBowl);
     schema.Field("FoamRemover", FoamRemover);
@@ -51,7 +51,7 @@ class FaceMaskStage : public Stage {
 
     Hide(MaskBowl);
     AddDrag(MaskBrush, drag_, BrushJob());
-    _Rubmask.WatchPaintOn(this, 0.2f, {.on_done = [this] { Run(SwitchToErase_Mask()); }});
+    _Rubmask.Watch(this, &FaceMaskStage::MaskProgress);
   }
 
   ToolJob BrushJob() {
@@ -62,6 +62,10 @@ class FaceMaskStage : public Stage {
     ToolJob job = _Rubmask.Job("MaskBrush", lift, [this] { MaskBrush_Anim->SetEnabled(false); });
     job.on_home = [this](ToolDrag& drag) { BrushPaint->order = drag.Sort + 1; };
     return job;
+  }
+
+  void MaskProgress(float progress) {
+    if (_Rubmask.FinishPaintingOn(progress)) Run(SwitchToErase_Mask());
   }
 
   Routine SwitchToErase_Mask() {
@@ -78,7 +82,12 @@ class FaceMaskStage : public Stage {
 
     _Rubmask.mask->BrushPos = FoamRemover;
     AddDrag(FoamRemover, drag_, _Rubmask.Job("FoamRemover"));
-    _Rubmask.WatchRubOff(this, {.on_done = [this] { Run(CompleteWork()); }});
+    _Rubmask.SwitchToErase();
+    _Rubmask.Watch(this, &FaceMaskStage::EraseProgress);
+  }
+
+  void EraseProgress(float progress) {
+    if (_Rubmask.FinishRubbingOff(progress)) Run(CompleteWork());
   }
 
   Routine CompleteWork() {
@@ -101,6 +110,7 @@ class FaceMaskStage : public Stage {
 
 namespace Makeover {
 
+/// The Makeover set's face mask.
 class FaceMaskController : public Instanced<FaceMaskController, FaceMaskStage> {
  public:
   FaceMaskController() : Instanced(FaceMaskDrag) {}
@@ -110,6 +120,7 @@ class FaceMaskController : public Instanced<FaceMaskController, FaceMaskStage> {
 
 namespace Army {
 
+/// The Army set's face mask, which is the same.
 class _ArmyFaceMaskController : public Instanced<_ArmyFaceMaskController, FaceMaskStage> {
  public:
   _ArmyFaceMaskController() : Instanced(_ArmyFaceMaskDrag) {}

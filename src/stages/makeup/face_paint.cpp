@@ -1,4 +1,3 @@
-#include "engine/content/catalogue.h"
 #include "stages/makeup/painting.h"
 
 namespace spruce {
@@ -21,20 +20,24 @@ constexpr Painting kMakeover{
     .ending = {.label = "FacePaint_Next"},
 };
 
+}  // namespace
+
 namespace Makeover {
+
 /// A design painted on the face.
 class FacePaintingController : public Instanced<FacePaintingController, PaintingStage> {
  public:
   FacePaintingController() : Instanced(kMakeover) {}
 };
+
 }  // namespace Makeover
 
 namespace Army {
+
 /// The Army set has no face paint: a scene may carry this, and it does nothing.
 class FacePaintController : public Component {};
-}  // namespace Army
 
-}  // namespace
+}  // namespace Army
 
 void RegisterFacePaint(Catalogue& catalogue) {
   catalogue.Add<Makeover::FacePaintingController>("FacePaintingController");

@@ -45,7 +45,7 @@ class FoundationStage : public Stage {
   void Describe(Schema& schema) override {
     Stage::Describe(schema);
     camera_.Describe(schema);
-    _Rubmask.Describe(schema, "_Rubmask");
+    _Rubmask.Describe(schema, kOnlyCard);
     schema.Field("FoundationBottle", FoundationBottle);
     schema.Field("FoundationCap", FoundationCap);
     schema.Field("FaceDrop", FaceDrop);
@@ -88,7 +88,8 @@ class FoundationStage : public Stage {
     co_await Seconds(set_.sponge_wait);
   }
 
-  virtual void OnPainted() { Run(CompleteWork()); }
+  /// When the card passes its threshold, before the stage closes.
+  virtual void Painted() {}
 
   FoundationSet set_;
   Ref<Object> FoundationBottle, Drop1, Spunch, DestPos;
@@ -116,15 +117,20 @@ class FoundationStage : public Stage {
                drag.OnEnableFalse();
                Run(Foam_Work());
              }});
-    _Rubmask.WatchPaintOn(
-        this, set_.threshold,
-        {.on_report = [this](float) { PlayWhileHeld(SpunchSound); }, .on_done = [this] { OnPainted(); }});
+    _Rubmask.Watch(this, &FoundationStage::MaskProgress);
   }
 
   Routine Foam_Work() {
     Turn(FoundationBottle, 54.65f, 0.5f);
     co_await Pour();
     AddDrag(Spunch, set_.drag, _Rubmask.Job("Spunch", {}, [this] { SpunchSound->Stop(); }));
+  }
+
+  void MaskProgress(float progress) {
+    PlayWhileHeld(SpunchSound);
+    if (!_Rubmask.FinishPaintingOn(progress, set_.threshold)) return;
+    Painted();
+    Run(CompleteWork());
   }
 
   Routine CompleteWork() {
@@ -185,10 +191,7 @@ class Eye_FaceFoundationController : public Instanced<Eye_FaceFoundationControll
     co_await Seconds(0.6f);
   }
 
-  void OnPainted() override {
-    InBetween.Raise();
-    FoundationStage::OnPainted();
-  }
+  void Painted() override { InBetween.Raise(); }
 
   Event InBetween;
   bool DoubleDrops = true;
@@ -196,6 +199,7 @@ class Eye_FaceFoundationController : public Instanced<Eye_FaceFoundationControll
 
 namespace Makeover {
 
+/// Foundation over the whole face.
 class FaceFoundationController : public Instanced<FaceFoundationController, FoundationStage> {
  public:
   FaceFoundationController() : Instanced(kMakeover) {}
@@ -205,6 +209,7 @@ class FaceFoundationController : public Instanced<FaceFoundationController, Foun
 
 namespace Army {
 
+/// Foundation, with the camera left where it stands.
 class _ArmyFaceFoundationController : public Instanced<_ArmyFaceFoundationController, FoundationStage> {
  public:
   _ArmyFaceFoundationController() : Instanced(kArmy) {}

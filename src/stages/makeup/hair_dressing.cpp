@@ -56,7 +56,7 @@ class HairStage : public Stage {
   void Describe(Schema& schema) override {
     Stage::Describe(schema);
     camera_.Describe(schema);
-    _Rubmask.Describe(schema, "_Rubmask");
+    _Rubmask.Describe(schema, kOnlyCard);
     schema.Field("DestPos", DestPos);
     schema.Field("RoughHairs", RoughHairs);
     schema.Field("MaskData", MaskData);
@@ -83,10 +83,13 @@ class HairStage : public Stage {
     BringIn(tool_, set_.entry, {set_.entry_power, 0.5f});
     co_await Seconds(0.5f);
 
-    AddDrag(tool_, set_.drag,
-            _Rubmask.Job(
-                tool_name_, [this] { StartTool(); }, [this] { StopTool(); }));
-    _Rubmask.WatchPaintOn(this, set_.threshold, {.on_done = [this] { Run(CompleteWork()); }});
+    const auto start = [this] { StartTool(); };
+    AddDrag(tool_, set_.drag, _Rubmask.Job(tool_name_, start, [this] { StopTool(); }));
+    _Rubmask.Watch(this, &HairStage::MaskProgress);
+  }
+
+  void MaskProgress(float progress) {
+    if (_Rubmask.FinishPaintingOn(progress, set_.threshold)) Run(CompleteWork());
   }
 
   Routine CompleteWork() {
@@ -179,11 +182,13 @@ class HairStyleStage : public HairStage {
 
 namespace Makeover {
 
+/// A hair cut that is done a little sooner than other cards are.
 class HairCutController : public Instanced<HairCutController, HairCutStage> {
  public:
   HairCutController() : Instanced(kMakeoverCut) {}
 };
 
+/// A blow-dry.
 class HairStyleController : public Instanced<HairStyleController, HairStyleStage> {
  public:
   HairStyleController() : Instanced(kMakeoverStyle) {}
@@ -193,11 +198,13 @@ class HairStyleController : public Instanced<HairStyleController, HairStyleStage
 
 namespace Army {
 
+/// A hair cut that goes without waiting for its hand-over.
 class _ArmyHairCutController : public Instanced<_ArmyHairCutController, HairCutStage> {
  public:
   _ArmyHairCutController() : Instanced(kArmyCut) {}
 };
 
+/// A blow-dry that leaves the new hair drawn through its mask.
 class _ArmyHairStyleController : public Instanced<_ArmyHairStyleController, HairStyleStage> {
  public:
   _ArmyHairStyleController() : Instanced(kArmyStyle) {}

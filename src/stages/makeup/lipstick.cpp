@@ -1,4 +1,3 @@
-#include "engine/content/catalogue.h"
 #include "stages/makeup/painting.h"
 
 namespace spruce {
@@ -31,23 +30,27 @@ constexpr Painting kArmy{
     .ending = kSilentEnding,
 };
 
+}  // namespace
+
 namespace Makeover {
+
 /// Colour on the lips.
 class LipstickController : public Instanced<LipstickController, PaintingStage> {
  public:
   LipstickController() : Instanced(kMakeover) {}
 };
+
 }  // namespace Makeover
 
 namespace Army {
+
 /// Lipstick that ends with no hand-over.
 class _ArmyLipstickController : public Instanced<_ArmyLipstickController, PaintingStage> {
  public:
   _ArmyLipstickController() : Instanced(kArmy) {}
 };
-}  // namespace Army
 
-}  // namespace
+}  // namespace Army
 
 void RegisterLipstick(Catalogue& catalogue) {
   catalogue.Add<Makeover::LipstickController>("LipstickController");

@@ -1,4 +1,3 @@
-#include "engine/content/catalogue.h"
 #include "stages/makeup/painting.h"
 
 namespace spruce {
@@ -15,14 +14,19 @@ constexpr PaintingKind kTattoo{
 
 constexpr Painting kArmy{
     .kind = kTattoo,
-    .set = {.cards = {"TattooRubmask"}, .working = {"WorkingSp"}, .grid_y = 186},
+    .set = {.cards = {Card::Fields{"TattooRubmask", "TattooRubmask_Erase"}},
+            .working = {"WorkingSp"},
+            .grid_y = 186},
     .framing = {.size = 6.4f},
     .drag = _ArmyNeckTattooDrag,
     .arrival = {.pause = 0.5f, .place = {-0.85f, -5.85f, 0}, .angle = {}},
     .ending = kSilentEnding,
 };
 
+}  // namespace
+
 namespace Army {
+
 /// A tattoo on the neck, traced over a guide that shows faintly while the machine is held.
 class _ArmyNeckTattooController : public Instanced<_ArmyNeckTattooController, PaintingStage> {
  public:
@@ -53,9 +57,8 @@ class _ArmyNeckTattooController : public Instanced<_ArmyNeckTattooController, Pa
 
   Ref<SpriteRenderer> HintSps;
 };
-}  // namespace Army
 
-}  // namespace
+}  // namespace Army
 
 void RegisterNeckTattoo(Catalogue& catalogue) {
   catalogue.Add<Army::_ArmyNeckTattooController>("_ArmyNeckTattooController");

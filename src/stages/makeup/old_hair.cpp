@@ -9,14 +9,14 @@ class _ArmyOldHairCutController : public Instanced<_ArmyOldHairCutController, St
  public:
   void Describe(Schema& schema) override {
     Stage::Describe(schema);
-    _Rubmask.Describe(schema, "_Rubmask");
+    _Rubmask.Describe(schema, kOnlyCard);
     schema.Field("MaskData", MaskData);
     schema.Field("WorkingSP", WorkingSP);
   }
 
   void Start() override {
-    _Rubmask.WatchRubOff(this, {.on_report = [this](float progress) { Prog = progress; },
-                                .on_done = [this] { CompleteWork(); }});
+    _Rubmask.SwitchToErase();
+    _Rubmask.Watch(this, &_ArmyOldHairCutController::EraseProgress);
     _Rubmask.mask->InputEnabled = true;
   }
 
@@ -24,6 +24,11 @@ class _ArmyOldHairCutController : public Instanced<_ArmyOldHairCutController, St
   float Prog = 0;
 
  private:
+  void EraseProgress(float progress) {
+    Prog = progress;
+    if (_Rubmask.FinishRubbingOff(progress)) CompleteWork();
+  }
+
   void CompleteWork() { Hide(MaskData, WorkingSP); }
 
   Card _Rubmask;

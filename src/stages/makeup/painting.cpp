@@ -6,8 +6,6 @@
 namespace spruce {
 namespace {
 
-constexpr float kPaintedBelow = 0.2f;
-
 void PlayKitSound(Clip SoundManagerObj::*clip) {
   if (clip) Sounds().Play_ToolEffect(Sounds().*clip, 0.6f);
 }
@@ -24,27 +22,26 @@ PaintingStage::PaintingStage(const Painting& table)
       camera_(table.framing),
       grid_(table.kind.grid, table.set.grid_y),
       HaveGrid(!table.kind.grid.canvas.empty()),
-      cards_(table.set.cards[1].empty() ? 1 : 2) {}
+      cards_(table.set.cards[1].mask.empty() ? 1 : 2) {}
 
 void PaintingStage::Describe(Schema& schema) {
   const PaintingKind& kind = table_.kind;
   Stage::Describe(schema);
   camera_.Describe(schema);
-  for (std::size_t i = 0; i < cards_.size(); ++i)
-    cards_[i].Describe(schema, std::string(table_.set.cards[i]));
+  for (std::size_t i = 0; i < cards_.size(); ++i) cards_[i].Describe(schema, table_.set.cards[i]);
   DescribeSides(schema, kind.masks, masks_);
   DescribeSides(schema, table_.set.working, working_);
   schema.Field(kind.tool, tool_);
   schema.Field("DestPos", DestPos);
   if (!kind.kit.empty()) schema.Field(kind.kit, kit_);
-  if (table_.arrival.kit) schema.Field(std::string(kind.kit) + "Anim", kit_animator_);
+  if (table_.arrival.kit) schema.Field(kind.kit_animator, kit_animator_);
   if (!table_.ending.event.empty()) schema.Field(table_.ending.event, done_);
   if (kind.grid.canvas.empty()) return;
   grid_.Describe(schema);
   schema.Method("NextBtn", &PaintingStage::NextBtn);
 }
 
-Routine PaintingStage::Open() {
+Routine PaintingStage::Opening() {
   Frame();
   for (const Card& card : cards_) Run(card.RestoreTexture());
   co_await Arrive();
@@ -52,9 +49,8 @@ Routine PaintingStage::Open() {
   AttachDrag({.name = table_.kind.tool_name,
               .on_press = [this](ToolDrag& drag) { Pressed(drag); },
               .on_release = [this](ToolDrag&) { Released(); }});
-  const Card::Watch watch{.on_report = [this](float progress) { MaskProgress(progress); },
-                          .on_done = [this] { CompleteWork(); }};
-  for (const Card& card : cards_) card.WatchPaintOn(this, kPaintedBelow, watch);
+  cards_[0].Watch(this, &PaintingStage::RMaskProgress);
+  if (cards_.size() > 1) cards_[1].Watch(this, &PaintingStage::LMaskProgress);
 }
 
 Routine PaintingStage::Arrive() {
@@ -82,6 +78,11 @@ Routine PaintingStage::OpenKit(Kit kit) {
 
 void PaintingStage::TakeInput(bool enabled) const {
   for (const Card& card : cards_) card.mask->InputEnabled = enabled;
+}
+
+void PaintingStage::MaskProgress(const Card& card, float progress) {
+  Rubbed();
+  if (card.FinishPaintingOn(progress)) CompleteWork();
 }
 
 void PaintingStage::CompleteWork() {

@@ -11,21 +11,24 @@
 
 namespace spruce {
 
-/// What one kind of painting stage calls its things, in every level set. It lacks what has no name.
+/// What one kind of painting stage calls its things, in every level set. A thing that the kind does not have
+/// is left without a name.
 struct PaintingKind {
   std::string_view tool;
   /// The name that the tool's object has to have.
   std::string_view tool_name = "Brush";
-  /// Its animator is the same with "Anim" after it.
-  std::string_view kit;
+  std::string_view kit, kit_animator;
   /// What is only shown while there is painting to do.
   Sides masks{"Mask1", "Mask2"};
   ColourGrid::Fields grid;
 };
 
+inline constexpr Card::Fields kRightCard{"R_Rubmask", "R_Rubmask_Erase"};
+inline constexpr std::array kBothCards{kRightCard, Card::Fields{"L_Rubmask", "L_Rubmask_Erase"}};
+
 /// What the painting stages of one level set have in common.
 struct PaintingSet {
-  Sides cards{"R_Rubmask"};
+  std::array<Card::Fields, 2> cards{kRightCard};
   /// The sprites that are drawn through the cards' masks. Each field takes one or a list.
   Sides working{"WorkingSps1"};
   /// Of every jump that a kit or a tool makes.
@@ -33,7 +36,6 @@ struct PaintingSet {
   std::optional<float> grid_y;
 };
 
-inline constexpr Sides kBothCards{"R_Rubmask", "L_Rubmask"};
 inline constexpr PaintingSet kMakeoverOneCard{.grid_y = 186};
 inline constexpr PaintingSet kMakeoverTwoCards{
     .cards = kBothCards, .working = {"WorkingSps1", "WorkingSps2"}, .grid_y = 186};
@@ -91,7 +93,7 @@ class PaintingStage : public Stage {
   explicit PaintingStage(const Painting& table);
 
   void Describe(Schema& schema) override;
-  void Start() override { Run(Open()); }
+  void Start() override { Run(Opening()); }
 
  protected:
   // The steps, in their order.
@@ -100,7 +102,8 @@ class PaintingStage : public Stage {
   virtual void AttachDrag(ToolJob job) { AddDrag(tool_, table_.drag, std::move(job)); }
   virtual void Pressed(ToolDrag& /*drag*/) { TakeInput(true); }
   virtual void Released() { TakeInput(false); }
-  virtual void MaskProgress(float progress) { PlayMassage(progress); }
+  /// On every report of a card that is still to be done.
+  virtual void Rubbed() { PlayWhileHeld(Sounds().MassageSound); }
   /// When the last card is done.
   virtual void Painted() {}
   virtual Routine GridAct();
@@ -118,9 +121,12 @@ class PaintingStage : public Stage {
   Event done_;
 
  private:
-  Routine Open();
+  Routine Opening();
   Routine OpenKit(Kit kit);
   void TakeInput(bool enabled) const;
+  void RMaskProgress(float progress) { MaskProgress(cards_[0], progress); }
+  void LMaskProgress(float progress) { MaskProgress(cards_[1], progress); }
+  void MaskProgress(const Card& card, float progress);
   void CompleteWork();
   Arc Hop() const { return {.power = table_.set.power, .seconds = 0.5f}; }
 

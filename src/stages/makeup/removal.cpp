@@ -32,7 +32,7 @@ class RemovalStage : public Stage {
   void Describe(Schema& schema) override {
     Stage::Describe(schema);
     camera_.Describe(schema);
-    _Rubmask.Describe(schema, "_Rubmask");
+    _Rubmask.Describe(schema, kOnlyCard);
     schema.Field("MaskData", MaskData);
     schema.Field(set_.layer_field, layer_);
     schema.Field("AfterBearedWork", AfterBearedWork);
@@ -40,13 +40,13 @@ class RemovalStage : public Stage {
 
   void Start() override {
     camera_.Frame();
-    _Rubmask.WatchRubOff(this, {.on_report = [this](float progress) { EraseProgress(progress); },
-                                .on_done = [this] { Run(CompleteWork()); }});
+    _Rubmask.SwitchToErase();
+    _Rubmask.Watch(this, &RemovalStage::EraseProgress);
     Run(Opening());
   }
 
  protected:
-  void HandTool(std::string_view name) { AddDrag(tool_, set_.drag, _Rubmask.Job(name)); }
+  void AttachDrag(std::string_view name) { AddDrag(tool_, set_.drag, _Rubmask.Job(name)); }
 
   Card _Rubmask;
   Ref<Object> tool_, layer_;
@@ -54,11 +54,13 @@ class RemovalStage : public Stage {
 
  private:
   virtual Routine Opening() = 0;
-  virtual void OnRubbedOff() = 0;
+  /// On every report that differs from the one before.
+  virtual void Rubbed() = 0;
   virtual void PutToolAway() = 0;
 
   void EraseProgress(float progress) {
-    if (std::exchange(Prog, progress) != progress) OnRubbedOff();
+    if (std::exchange(Prog, progress) != progress) Rubbed();
+    if (_Rubmask.FinishRubbingOff(progress)) Run(CompleteWork());
   }
 
   Routine CompleteWork() {
@@ -108,10 +110,10 @@ class ShavingStage : public RemovalStage {
     RazorEnterSound->Play();
     co_await Seconds(0.3f);
 
-    HandTool("BladeHandle");
+    AttachDrag("BladeHandle");
   }
 
-  void OnRubbedOff() override {
+  void Rubbed() override {
     if (HairPar->IsPlaying()) return;
     HairPar->Play();
     PlayWhileHeld(rubbing_sound_);
@@ -126,6 +128,7 @@ class ShavingStage : public RemovalStage {
 
 namespace Makeover {
 
+/// A shave. What is left of the beard goes once the razor has left.
 class BeardMaskController : public Instanced<BeardMaskController, ShavingStage> {
  public:
   BeardMaskController() : Instanced(kMakeoverBeard) {}
@@ -168,10 +171,10 @@ class FacePaintMaskController : public Instanced<FacePaintMaskController, Remova
     co_await Seconds(0.31f);
 
     Park(RemoverBottle, DestPos, {3, 0.5f});
-    HandTool("Sponge");
+    AttachDrag("Sponge");
   }
 
-  void OnRubbedOff() override { PlayWhileHeld(rubbing_sound_); }
+  void Rubbed() override { PlayWhileHeld(rubbing_sound_); }
   void PutToolAway() override { Park(tool_, DestPos, {2, 0.5f}); }
 
   Ref<Object> RemoverBottle, LiquiFoam, DestPos;
@@ -182,6 +185,7 @@ class FacePaintMaskController : public Instanced<FacePaintMaskController, Remova
 
 namespace Army {
 
+/// A shave. What is left of the beard goes as the razor leaves.
 class _ArmyBeardMaskController : public Instanced<_ArmyBeardMaskController, ShavingStage> {
  public:
   _ArmyBeardMaskController() : Instanced(kArmyBeard) {}

@@ -1,4 +1,3 @@
-#include "engine/content/catalogue.h"
 #include "stages/makeup/painting.h"
 
 namespace spruce {
@@ -14,6 +13,8 @@ constexpr Painting kSpooling{
     .arrival = {.pause = 0.5f, .place = {1.24f, 3.11f, 0}},
     .ending = {.label = "Spoolingbrows"},
 };
+
+}  // namespace
 
 /// Combs an eyebrow: the same strokes paint the new brow on and rub the unkempt one off. Only the new one is
 /// measured.
@@ -59,8 +60,6 @@ class SpoolingEye_EyeBrowsController : public Instanced<SpoolingEye_EyeBrowsCont
   std::vector<Ref<Object>> DefEyebrows;
   Ref<SpriteRenderer> LEyeBrows;
 };
-
-}  // namespace
 
 void RegisterSpooling(Catalogue& catalogue) {
   catalogue.Add<SpoolingEye_EyeBrowsController>("SpoolingEye_EyeBrowsController");
