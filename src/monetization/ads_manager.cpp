@@ -4,7 +4,8 @@
 
 #include <array>
 
-#include "monetization/firebase_manager.h"
+#include "engine/scene/kept.h"
+#include "monetization/analytics_platform.h"
 #include "monetization/helpers.h"
 #include "monetization/thread_dispatcher.h"
 
@@ -65,14 +66,7 @@ void AdsManager::Describe(Schema& schema) {
 }
 
 void AdsManager::Awake() {
-  if (Instance) {
-    // Switched off first, or its popup control would open a popup that nothing could close.
-    object().SetActive(false);
-    return Destroy(object());
-  }
-  Instance = this;
-  Scenes().KeepAcrossLoads(object());
-  Log().enabled = AdConstants::UseLogs();
+  if (KeepFirst(Instance, *this)) Log().enabled = AdConstants::UseLogs();
 }
 
 void AdsManager::Start() {

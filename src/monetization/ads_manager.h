@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "monetization/ad_network_admob.h"
-#include "monetization/ad_network_applovin.h"
+#include "monetization/ad_network_ads_sdk.h"
+#include "monetization/ad_network_mediation.h"
 #include "monetization/analytics_manager.h"
 #include "monetization/connectivity.h"
 #include "monetization/consent.h"
@@ -45,6 +45,7 @@ class AdsManager : public Component {
   void HideMREC();
   void DestroyMREC();
   void RepositionMREC(AdPosition pos);
+  /// These nest: the banners come back when each hiding has been resumed.
   void HideAllBanners();
   void ResumeAllBanners();
 
@@ -109,6 +110,8 @@ class AdsManager : public Component {
   bool ReadyForNextAppOpen() const;
 
   bool BannerWasActive = false, MrecWasActive = false;
+  /// How many hidings have yet to be resumed.
+  int hidings_ = 0;
   std::function<void()> OnRewardComplete;
   static inline Static<std::optional<AdsRemoteSettings>> m_Remote;
   /// The game times after which the next ad of each kind may show.

@@ -84,13 +84,17 @@ void AdsManager::RepositionMREC(AdPosition pos) {
 }
 
 void AdsManager::HideAllBanners() {
-  BannerWasActive = BannerStatus;
-  MrecWasActive = MrecStatus;
+  // An app-open ad may come over the no-internet popup, and must not forget what the popup has hidden.
+  const bool nested = ++hidings_ > 1;
+  BannerWasActive = BannerStatus || (nested && BannerWasActive);
+  MrecWasActive = MrecStatus || (nested && MrecWasActive);
   HideBanner();
   HideMREC();
 }
 
 void AdsManager::ResumeAllBanners() {
+  if (hidings_ > 0) --hidings_;
+  if (hidings_ > 0) return;
   if (BannerWasActive) ShowBanner();
   if (MrecWasActive) ShowMREC();
 }

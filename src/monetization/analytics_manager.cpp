@@ -4,7 +4,7 @@
 #include <array>
 #include <cctype>
 
-#include "monetization/firebase_manager.h"
+#include "monetization/analytics_platform.h"
 #include "services/json.h"
 
 namespace spruce {
@@ -71,9 +71,10 @@ void AnalyticsManager::ReportCustomEvent(AnalyticsType type, const std::vector<s
 std::string AnalyticsManager::GetJsonFromParams(const std::vector<std::string>& data) {
   if (data.empty()) return {};
   const std::size_t depth = data.size() - 1;
-  std::string json;
-  for (std::size_t i = 0; i < depth; ++i) json += '{' + JsonQuoted(data[i]) + ':';
-  return json + JsonQuoted(data.back()) + std::string(depth, '}');
+  stringBuilder.clear();
+  for (std::size_t i = 0; i < depth; ++i) stringBuilder += '{' + JsonQuoted(data[i]) + ':';
+  stringBuilder += JsonQuoted(data.back());
+  return stringBuilder.append(depth, '}');
 }
 
 void AnalyticsManager::ReportPlacementEvent(AdNetwork /*network*/, AdFormat format) {

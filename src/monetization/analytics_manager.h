@@ -27,6 +27,10 @@ class AnalyticsManager {
 
   /// The placement of the last full-screen request.
   static std::string& PlacementName();
+
+ private:
+  /// Reused for the text of every event.
+  static inline std::string stringBuilder;
 };
 
 }  // namespace spruce

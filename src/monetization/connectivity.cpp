@@ -12,13 +12,15 @@ constexpr float kPingPollSeconds = 0.05f;
 constexpr int kPingMarginMs = 20;
 
 void ReportPopup(const std::string& change) {
+  // The popup may open over the policy panel, and nothing is reported until that is accepted.
+  if (!AdConstants::PolicyAccepted()) return;
   AnalyticsManager::ReportCustomEvent(AnalyticsType::Extras, {"Monetization", "InternetPopup", change});
 }
 
 bool OpenWifiPicker() {
   try {
     Activity* activity = AdsManager::GetAndroidContext();
-    if (activity) activity->PickWifiNetwork();
+    if (activity) activity->Start(WifiManager::ACTION_PICK_WIFI_NETWORK);
     return activity != nullptr;
   } catch (const std::exception&) {
     return false;

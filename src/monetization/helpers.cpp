@@ -17,17 +17,14 @@ void SwitchOnAndSave(std::string_view key) {
 
 }  // namespace
 
-void MonetizationLogger::Log(const std::string& message) {
-  Outside().device.maker_class().logMessage(message);
+VIRavevezadeze& MonetizationLogger::Logger() {
+  if (!m_logger) m_logger = &Outside().device.maker_class();
+  return **m_logger;
 }
 
-void MonetizationLogger::LogWarning(const std::string& message) {
-  Outside().device.maker_class().logWarning(message);
-}
-
-void MonetizationLogger::LogError(const std::string& message) {
-  Outside().device.maker_class().logError(message);
-}
+void MonetizationLogger::Log(const std::string& message) { Logger().logMessage(message); }
+void MonetizationLogger::LogWarning(const std::string& message) { Logger().logWarning(message); }
+void MonetizationLogger::LogError(const std::string& message) { Logger().logError(message); }
 
 void MonetizationLogger::LogException(const std::string& message, const std::exception& exception) {
   LogError(message);
@@ -36,8 +33,9 @@ void MonetizationLogger::LogException(const std::string& message, const std::exc
 }
 
 void MobileToast::Show(const std::string& message, bool isLong) {
+  const Toast length = isLong ? Toast::LENGTH_LONG : Toast::LENGTH_SHORT;
   try {
-    if (Activity* activity = Outside().device.CurrentActivity()) activity->ShowToast(message, isLong);
+    if (Activity* activity = Outside().device.CurrentActivity()) activity->ShowToast(message, length);
   } catch (const std::exception&) {
     // Nothing depends on a toast.
   }

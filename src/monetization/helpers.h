@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/static.h"
 #include "monetization/analytics_manager.h"
 
 namespace spruce {
@@ -15,6 +16,11 @@ class MonetizationLogger {
   static void LogWarning(const std::string& message);
   static void LogError(const std::string& message);
   static void LogException(const std::string& message, const std::exception& exception);
+
+ private:
+  static VIRavevezadeze& Logger();
+
+  static inline Static<VIRavevezadeze*> m_logger;
 };
 
 /// The operating system's toast.

@@ -20,13 +20,18 @@ class Vibrator {
   virtual void Cancel() = 0;
 };
 
+/// The system's Wi-Fi screens, by the actions that open them.
+enum class WifiManager { ACTION_PICK_WIFI_NETWORK };
+/// How long a toast stays.
+enum class Toast { LENGTH_SHORT, LENGTH_LONG };
+
 /// The game's window, as the operating system knows it. Any call may throw.
 class Activity {
  public:
   virtual ~Activity() = default;
 
-  virtual void ShowToast(const std::string& message, bool is_long) = 0;
-  virtual void PickWifiNetwork() = 0;
+  virtual void ShowToast(const std::string& message, Toast length) = 0;
+  virtual void Start(WifiManager action) = 0;
 };
 
 /// The maker's Java class that owns the monetization log and finds the advertising id.

@@ -114,10 +114,10 @@ void RewardedAdAdapter::Lift() {
 namespace Makeover {
 
 void LevelSelection::Describe(Schema& schema) {
-  for (std::size_t i = 0; i < kLevels.size(); ++i) {
-    schema.Method<Ref<Text>>("Char" + std::to_string(i + 1) + "_Click", [this, i](const Ref<Text>& label) {
-      Open(std::string(kLevels[i]), label->text);
-    });
+  for (const LevelEntry& level : kLevels) {
+    const std::string scene(level.scene);
+    schema.Method<Ref<Text>>(std::string(level.card_handler),
+                             [this, scene](const Ref<Text>& label) { Open(scene, label->text); });
   }
 }
 

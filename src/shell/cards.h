@@ -57,8 +57,8 @@ class LockerObj : public Component {
 
 namespace Makeover {
 
-/// Opens the level of a tapped card. Scenes bind `Char1_Click` to `Char16_Click`, one for each of `kLevels`,
-/// and pass the card's label, whose number is the level's place in the order.
+/// Opens the level of a tapped card. Each card calls its handler in `kLevels`
+/// and passes its label, whose number is the level's place in the order.
 class LevelSelection : public Component {
  public:
   void Describe(Schema& schema) override;

@@ -2,8 +2,8 @@
 
 #include <sstream>
 
+#include "engine/scene/kept.h"
 #include "monetization/ads_manager.h"
-#include "shell/kept.h"
 
 namespace spruce {
 namespace {

@@ -12,11 +12,29 @@ namespace spruce {
 
 inline constexpr std::string_view kMenuScene = "MainSelection";
 
-/// Every level's first scene, in the order of the menu's card handlers.
-inline constexpr std::array<std::string_view, 16> kLevels = {
-    "RockStar",    "Witch",    "TribeGirl",     "FatGirl",      "LadyCharMakeover", "Feet",
-    "Hand",        "Eye",      "Alexa",         "LadyChar",     "E_RockStar",       "Tribe",
-    "ArmyFemale2", "ArmyChar", "SovietSoldier", "ArmyFemaleAva"};
+/// A level's first scene, and the method that its card in the menu calls.
+struct LevelEntry {
+  std::string_view scene, card_handler;
+};
+
+inline constexpr auto kLevels = std::to_array<LevelEntry>({
+    {"RockStar", "Char1_Click"},
+    {"Witch", "Char2_Click"},
+    {"TribeGirl", "Char3_Click"},
+    {"FatGirl", "Char4_Click"},
+    {"LadyCharMakeover", "Char5_Click"},
+    {"Feet", "Char6_Click"},
+    {"Hand", "Char7_Click"},
+    {"Eye", "Char8_Click"},
+    {"Alexa", "Char9_Click"},
+    {"LadyChar", "Char10_Click"},
+    {"E_RockStar", "Char11_Click"},
+    {"Tribe", "Char12_Click"},
+    {"ArmyFemale2", "Char13_Click"},
+    {"ArmyChar", "Char14_Click"},
+    {"SovietSoldier", "Char15_Click"},
+    {"ArmyFemaleAva", "Char16_Click"},
+});
 
 /// Holds the order of the levels and moves the player along it. It is kept across scenes and reads the order
 /// once, so an order fetched later takes effect at the next launch.

@@ -2,10 +2,10 @@
 
 #include <utility>
 
+#include "engine/scene/kept.h"
 #include "monetization/ads_manager.h"
 #include "monetization/analytics_manager.h"
 #include "shell/game_manager.h"
-#include "shell/kept.h"
 #include "shell/sound_manager.h"
 
 namespace spruce {

@@ -9,21 +9,23 @@
 namespace spruce {
 namespace {
 
+constexpr const char* kFallbackLevel = "Witch";
+
 /// The first real level from the stored index on, whose own index is then stored. The order comes from
 /// outside, so it may name anything.
 std::string ChooseLevel(const LevelManager& manager) {
   const std::vector<std::string>& order = manager.levelNames;
-  const int stored = Prefs().GetInt("LevelNum");
-  const auto from = order.begin() + (manager.InOrder(stored) ? stored : 0);
-  const auto real = std::find_if(from, order.end(), [](const std::string& name) {
-    const bool known = std::ranges::count(kLevels, name) > 0;
-    if (!known) Log().Warning("The level order names '" + name + "', which is not a level.");
-    return known;
-  });
-  const std::string level = real != order.end() ? *real : "Witch";
-  const auto place = real != order.end() ? real : std::ranges::find(order, level);
-  Prefs().SetInt("LevelNum", static_cast<int>((place != order.end() ? place : from) - order.begin()));
-  return level;
+  if (!manager.InOrder(Prefs().GetInt("LevelNum"))) Prefs().SetInt("LevelNum", 0);
+  for (int index = Prefs().GetInt("LevelNum"); manager.InOrder(index); ++index) {
+    if (std::ranges::count(kLevels, order[index], &LevelEntry::scene) > 0) {
+      Prefs().SetInt("LevelNum", index);
+      return order[index];
+    }
+    Log().Warning("The level order names '" + order[index] + "', which is not a level.");
+  }
+  const auto place = std::ranges::find(order, kFallbackLevel);
+  if (place != order.end()) Prefs().SetInt("LevelNum", static_cast<int>(place - order.begin()));
+  return kFallbackLevel;
 }
 
 }  // namespace

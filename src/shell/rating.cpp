@@ -17,8 +17,9 @@ void RatingPanel::Start() {
 }
 
 void RatingPanel::Rating(int num) {
-  for (int i = 0; i < num && i < std::ssize(starButton); ++i)
+  for (int i = 0; i < num && i < std::ssize(starButton); ++i) {
     starButton[i]->object().Get<Image>()->color = White();
+  }
   if (num == 3) {
     Prefs().SetInt("RateStar", 3);
   } else {

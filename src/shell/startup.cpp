@@ -1,7 +1,7 @@
 #include "shell/startup.h"
 
+#include "engine/scene/kept.h"
 #include "services/services.h"
-#include "shell/kept.h"
 #include "shell/level_manager.h"
 
 namespace spruce {

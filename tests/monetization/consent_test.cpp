@@ -14,6 +14,13 @@ class ConsentTest : public MonetizationTest {
     BootAds();
     Pass(1);
   }
+  void OpenTestSceneWithConsent() {
+    BootToForm();
+    TapOn(Kept("consent-form/Agree"));
+    Pass(kAdsReadySeconds);
+    Scenes().Load("AdsTest");
+    Steps(2);
+  }
 };
 
 TEST_F(ConsentTest, ThePurposesDecideAndEverySdkIsTold) {
@@ -98,12 +105,7 @@ TEST_F(ConsentTest, AnAnswerAfterTheTimeOutIsStillStored) {
 }
 
 TEST_F(ConsentTest, ThePrivacyOptionsChangeTheDecisionUnlessTheirFormFails) {
-  BootToForm();
-  TapOn(Kept("consent-form/Agree"));
-  Pass(kAdsReadySeconds);
-  Scenes().Load("AdsTest");
-  Steps(2);
-
+  OpenTestSceneWithConsent();
   services->mishaps.consent_forms_fail = true;
   TapOn(At("Tester/Buttons/Options"));
   EXPECT_TRUE(At("Tester/Waiting")->ActiveSelf());
@@ -116,6 +118,15 @@ TEST_F(ConsentTest, ThePrivacyOptionsChangeTheDecisionUnlessTheirFormFails) {
   Pass(1);
   TapOn(Kept("privacy-options/Decline"));
   EXPECT_EQ(Flags(), std::pair(true, false));
+  EXPECT_THAT(Reported("consent"), ElementsAre(HasSubstr("granted"), HasSubstr("denied")));
+}
+
+TEST_F(ConsentTest, APrivacyChoiceAppliesAfterItsScreenHasGone) {
+  OpenTestSceneWithConsent();
+  TapOn(At("Tester/Buttons/Options"));
+  Load("Level: {}", "Level");
+  Pass(1);
+  TapOn(Kept("privacy-options/Decline"));
   EXPECT_THAT(Reported("consent"), ElementsAre(HasSubstr("granted"), HasSubstr("denied")));
 }
 

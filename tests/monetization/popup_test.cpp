@@ -37,6 +37,26 @@ TEST_F(PopupTest, ItFreezesTheGameUntilARetryFindsTheNetwork) {
                                               R"({"Monetization":{"InternetPopup":"Hide"}})"));
 }
 
+TEST_F(PopupTest, AnAppOpenAdOverItLeavesTheBannerHiddenUntilBothHaveGone) {
+  OpenPopup();
+  services->facts.reachable = true;
+  LeaveAndReturn();
+  CloseAd();
+  EXPECT_THAT(Shown(), ElementsAre("mediation-app-open"));
+  EXPECT_EQ(BannersShowing(), 0);
+  TapOn(Kept("InternetPanel/Retry"));
+  EXPECT_EQ(BannersShowing(), 1);
+}
+
+TEST_F(PopupTest, BeforeThePolicyIsAcceptedItOpensButReportsNothing) {
+  services->facts.reachable = false;
+  BootIdleAds();
+  services->facts.reachable = true;
+  TapOn(Kept("InternetPanel/Retry"));
+  EXPECT_FALSE(Kept("InternetPanel"));
+  EXPECT_THAT(trace().reports, IsEmpty());
+}
+
 TEST_F(PopupTest, ARetryOfflineShowsAToastOrThePicker) {
   for (const auto& [language, failing, toast, picker] : {std::tuple{"English", false, true, false},
                                                          {"French", false, false, true},

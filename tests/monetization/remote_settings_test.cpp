@@ -1,4 +1,4 @@
-#include "monetization/firebase_manager.h"
+#include "monetization/analytics_platform.h"
 #include "monetization/monetization_test.h"
 
 namespace spruce {

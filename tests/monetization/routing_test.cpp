@@ -1,4 +1,5 @@
 #include <set>
+#include <stdexcept>
 
 #include "monetization/monetization_test.h"
 
@@ -80,6 +81,20 @@ TEST_F(RoutingTest, AnUnservedRewardIsNotPaidByALaterInterstitial) {
   AskInterstitial();
   CloseAd();
   EXPECT_EQ(rewards, 0);
+}
+
+TEST_F(RoutingTest, ARewardThatThrowsIsNotPaidAgain) {
+  BootUntilReady();
+  const auto faulty = [this] {
+    ++rewards;
+    throw std::runtime_error("faulty reward");
+  };
+  Ads().ShowRewarded(faulty, "characterUnlock");
+  Pass(3.1f);
+  CloseAd();
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("faulty reward")));
+  Ads().InvokeReward();
+  EXPECT_EQ(rewards, 1);
 }
 
 TEST_F(RoutingTest, OfflineARewardedRequestOnlyShowsAToast) {

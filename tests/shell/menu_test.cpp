@@ -25,7 +25,9 @@ class MenuTest : public ShellTest {
   }
   static std::vector<std::string_view> OpenCards() {
     std::vector<std::string_view> open;
-    std::ranges::copy_if(kLevels, std::back_inserter(open), IsOpen);
+    for (const LevelEntry& level : kLevels) {
+      if (IsOpen(level.scene)) open.push_back(level.scene);
+    }
     return open;
   }
 

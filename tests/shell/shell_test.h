@@ -24,8 +24,9 @@ class ShellTest : public ServicesTest {
     Catalogue catalogue;
     RegisterShell(catalogue);
     Launch(std::move(catalogue));
-    for (const std::string_view level : kLevels)
-      Assets().AddDocument("scenes/" + std::string(level), Chrome(level));
+    for (const LevelEntry& level : kLevels) {
+      Assets().AddDocument("scenes/" + std::string(level.scene), Chrome(level.scene));
+    }
   }
 
   static std::string Chrome(std::string_view name) {

@@ -48,16 +48,17 @@ void LocalDevice::OpenUrl(const std::string& address) {
   Engine::Current().backend.OpenUrl(address);
 }
 
-void LocalDevice::ShowToast(const std::string& message, bool is_long) {
+void LocalDevice::ShowToast(const std::string& message, Toast length) {
   ThrowIfFailing();
   world_.Note(&Trace::toasts, message);
   Dismiss(toast_);
   toast_ = Present("toast");
   toast_->Find("Pill/Message")->Get<Text>()->text = message;
-  courier_.After(is_long ? kLongToastSeconds : kShortToastSeconds, [toast = toast_] { Dismiss(toast); });
+  const float seconds = length == Toast::LENGTH_LONG ? kLongToastSeconds : kShortToastSeconds;
+  courier_.After(seconds, [toast = toast_] { Dismiss(toast); });
 }
 
-void LocalDevice::PickWifiNetwork() {
+void LocalDevice::Start(WifiManager /*action*/) {
   SystemCall("pick Wi-Fi network");
   DismissOn(Present("wifi-picker"), "Close");
 }

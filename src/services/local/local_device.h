@@ -31,8 +31,8 @@ class LocalDevice : public Device,
   HangDrain& hang_drain() override { return *this; }
 
  private:
-  void ShowToast(const std::string& message, bool is_long) override;
-  void PickWifiNetwork() override;
+  void ShowToast(const std::string& message, Toast length) override;
+  void Start(WifiManager action) override;
 
   void Vibrate() override { SystemCall("vibrator vibrate"); }
   void Vibrate(std::int64_t milliseconds) override;

@@ -1,4 +1,4 @@
-#include "monetization/ad_network_applovin.h"
+#include "monetization/ad_network_mediation.h"
 
 #include <utility>
 

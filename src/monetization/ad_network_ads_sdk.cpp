@@ -1,4 +1,4 @@
-#include "monetization/ad_network_admob.h"
+#include "monetization/ad_network_ads_sdk.h"
 
 #include <utility>
 

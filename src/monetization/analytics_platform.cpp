@@ -1,4 +1,4 @@
-#include "monetization/firebase_manager.h"
+#include "monetization/analytics_platform.h"
 
 #include "monetization/ads_manager.h"
 #include "monetization/helpers.h"

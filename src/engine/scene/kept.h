@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/engine.h"
+#include "engine/scene/world.h"
 
 namespace spruce {
 
@@ -9,6 +9,8 @@ namespace spruce {
 template <class T>
 bool KeepFirst(Ref<T>& first, T& waking) {
   if (first) {
+    // Switched off at once, so that nothing on it acts in the rest of the frame.
+    waking.object().SetActive(false);
     Destroy(waking.object());
     return false;
   }
