@@ -41,7 +41,7 @@ class DataFolder {
     if (options.campaign) return;
     Preferences prefs(path);
     prefs.SetInt("PrivacyPolicy", 1);
-    for (const std::string_view level : kLevels) prefs.SetInt(level, 1);
+    for (const LevelEntry& level : kLevels) prefs.SetInt(level.scene, 1);
     std::ofstream(fs::path(path) / "remote.json")
         << fmt::format(R"({{"AdsSettings": {{"AdDelay": {0}, "AdDelayAfterFour": {0}}}}})",
                        options.ads == "due"     ? 0

@@ -40,7 +40,7 @@ void Monkey::Lend(const std::string& level) {
   try {
     // A visit to another level leaves its marks on what the levels share.
     for (player_.ReachMenu();;)
-      player_.PlayLevel(OneIn(6) ? std::string(kLevels[dice_.Index(kLevels.size())]) : level);
+      player_.PlayLevel(OneIn(6) ? std::string(kLevels[dice_.Index(kLevels.size())].scene) : level);
   } catch (const Snatched&) {
     lent_ = false;
     if (Pointer().Released()) TapAgain();
