@@ -46,9 +46,12 @@ class EyeLevelTest : public StageTest {
   }
 };
 
-TEST_F(EyeLevelTest, TheEarBudActsWithinItsReachAndOtherwiseGoesHomeWithItsDrag) {
+TEST_F(EyeLevelTest, TheEarBudComesAtAnEvenPaceActsWithinItsReachAndOtherwiseGoesHomeWithItsDrag) {
   Call("EyeCare.Start_Eye_treatment");
-  Pass(1.7f);
+  const float start = At("EyeCare/EarBud")->LocalPosition().x;
+  Pass(1.25f);
+  EXPECT_NEAR(At("EyeCare/EarBud")->LocalPosition().x, (start + 1.95f) / 2, 0.5f);
+  Pass(0.45f);
   const Vec3 lens = At("EyeCare/Marks/OnLens")->Position();
   Grab("EyeCare/EarBud");
   DragTo(lens - Vec3(0, 0.72f, 0));

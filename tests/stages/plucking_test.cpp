@@ -197,7 +197,7 @@ TEST_F(PluckingTest, TheTubeIsHeldStillWhileItSqueezesAndTheArmyStageMayGoBefore
   Pass(6.5f);
   EXPECT_FALSE(At("Rig"));
   EXPECT_FALSE(Done());
-  EXPECT_FALSE(_ArmyMaggotsController::Dragging);
+  EXPECT_FALSE(Army::_ArmyMaggotsController::Dragging);
   EXPECT_FALSE(At<SpriteRenderer>("Ail/Hole2/Sore")->Enabled());
   EXPECT_TRUE(At<SpriteRenderer>("Ail/Hole3/Sore")->Enabled());
 }

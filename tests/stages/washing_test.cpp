@@ -147,6 +147,7 @@ TEST_F(WashingTest, EachSyringeHasItsOwnReachAndTiming) {
     DragTo(place + Vec3(reach - 0.01f, 0, 0));
     Release();
     EXPECT_EQ(At<SpriteRenderer>("Rig/Injection/Liquid")->order, 39);
+    EXPECT_EQ(At<SpriteRenderer>("Rig/Injection/Plunger")->order, 38);
 
     Pass(tells - 0.1f);
     EXPECT_TRUE(On("B"));

@@ -15,6 +15,13 @@ Routine CloseUpStage::FrameAndBringIn(Ref<Object> tool, Vec3 place) {
   co_await Seconds(0.5f);
 }
 
+Routine CloseUpStage::FlickOff(Ref<Object> cap, Vec3 place, Arc arc) {
+  JumpLocal(cap, place, arc);
+  Turn(cap, -50, 0.4f);
+  co_await Seconds(0.4f);
+  Hide(cap);
+}
+
 Routine CloseUpStage::PutAway(Ref<Object> tool) {
   Park(tool, DestPos, kHop);
   co_await Seconds(0.5f);

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "stages/common/stage.h"
+#include "stages/treatment/tools.h"
 
 namespace spruce {
 
@@ -16,7 +16,7 @@ class CloseUpStage : public Stage {
   void Start() override { Run(Opening()); }
 
  protected:
-  static constexpr Arc kHop{1, 0.5f};
+  static constexpr Arc kHop{.power = 1, .seconds = 0.5f};
   /// Where the dropper, the bandage and the spray wait.
   static constexpr Vec3 kBelowEye{1.081f, 1.826f, 0};
 
@@ -25,6 +25,8 @@ class CloseUpStage : public Stage {
 
   /// Frames the eye and then brings a tool in, in 1 s.
   Routine FrameAndBringIn(Ref<Object> tool, Vec3 place);
+  /// Flicks the cap off a bottle, in 0.4 s.
+  static Routine FlickOff(Ref<Object> cap, Vec3 place, Arc arc);
   /// Parks a tool, in 0.5 s.
   Routine PutAway(Ref<Object> tool);
   /// Sets the character's flag for an optional stage, so that it is not offered again.

@@ -1,5 +1,4 @@
-#include "stages/common/stage.h"
-#include "stages/treatment/lips_scratch.h"
+#include "stages/treatment/tools.h"
 
 namespace spruce {
 namespace Makeover {
@@ -8,6 +7,7 @@ namespace Makeover {
 class CracksRemovingController : public Stage {
  public:
   void Describe(Schema& schema) override {
+    Stage::Describe(schema);
     schema.Field("CrackTool", CrackTool);
     schema.Field("ScraperTool", ScraperTool);
     schema.Field("CreamTool", CreamTool);
@@ -24,21 +24,21 @@ class CracksRemovingController : public Stage {
   void Start() override { _instance = this; }
 
   void Disabledrag() {
-    Dismiss(CrackTool).Then(this, [this] { Run(OfferScraper()); });
+    Dismiss(CrackTool).Then(this, [this] { Run(BringScraper()); });
   }
   void DisabledragScraper() {
-    Dismiss(ScraperTool).Then(this, [this] { Run(OfferCream()); });
+    Dismiss(ScraperTool).Then(this, [this] { Run(BringCream()); });
   }
 
   static inline Ref<CracksRemovingController> _instance;
   Ref<AudioSource> CleaningSound, machineSound;
 
  private:
-  static constexpr Arc kArc{2, 0.5f};
+  static constexpr Arc kHop{.power = 2, .seconds = 0.5f};
 
   /// Brings in a tool that is rubbed over the heel.
-  static Routine Offer(Ref<Object> tool, ToolJob job) {
-    BringIn(tool, {2.41f, -3.6f, 0}, kArc);
+  static Routine BringToHeel(Ref<Object> tool, ToolJob job) {
+    BringIn(tool, {2.41f, -3.6f, 0}, kHop);
     Turn(tool, 18, 0.5f);
     co_await Seconds(0.5f);
     AddDrag(tool, LipsScratchDrag, std::move(job));
@@ -49,30 +49,29 @@ class CracksRemovingController : public Stage {
     RemoveDrag(tool);
     tool->Get<BoxCollider>()->SetEnabled(false);
     Turn(tool, 0, 0.5f);
-    return JumpLocal(tool, {12.68f, 0.39f, 0}, {1, 0.5f}).Eased(Ease::kLinear).Delayed(1);
+    return JumpLocal(tool, {12.68f, 0.39f, 0}, {.power = 1, .seconds = 0.5f}).Eased(Ease::kLinear).Delayed(1);
   }
 
-  Routine Pedicure_Start() { return Offer(CrackTool, {}); }
+  Routine Pedicure_Start() { return BringToHeel(CrackTool, {}); }
 
-  Routine OfferScraper() {
-    const auto sort_shavings = [](int order) {
-      return [order](ToolDrag& drag) { drag.object().Child(1)->Get<SpriteRenderer>()->order = order; };
-    };
-    const ToolJob job{.name = "ScraperTool", .on_press = sort_shavings(51), .on_release = sort_shavings(11)};
-    co_await Offer(ScraperTool, job);
+  Routine BringScraper() {
+    const ToolJob job{.name = "ScraperTool",
+                      .on_press = [this](ToolDrag&) { SortChild(ScraperTool, 1, 51); },
+                      .on_release = [this](ToolDrag&) { SortChild(ScraperTool, 1, 11); }};
+    co_await BringToHeel(ScraperTool, job);
     for (const Ref<BoxCollider>& collider : crackBoxcolliders) collider->SetEnabled(true);
   }
 
-  Routine OfferCream() {
-    BringIn(CreamTool, {1.88f, -2.29f, 0}, kArc);
+  Routine BringCream() {
+    BringIn(CreamTool, {1.88f, -2.29f, 0}, kHop);
     co_await Seconds(0.5f);
-    const auto apply = [this](std::size_t) { Run(StartApplyCream()); };
-    AddDrag(CreamTool, LipsScratchDrag, Errand("CreamBottle", TargetAt(cracks), kLipsScratchReach, apply));
+    const auto apply = [this] { Run(StartApplyCream()); };
+    AddDrag(CreamTool, LipsScratchDrag, Errand("CreamBottle", cracks, kLipsScratchReach, apply));
   }
 
   Routine StartApplyCream() {
     co_await PlayFor(CrackAnimator->Get<Animator>(), 4.5f);
-    JumpLocal(CreamTool, {14.68f, -2.29f, 0}, kArc);
+    JumpLocal(CreamTool, {14.68f, -2.29f, 0}, kHop);
     for (const Ref<SpriteRenderer>& crack : CracksImgs) Fade(crack, 0, 3);
     co_await Seconds(2.5f);
     Finish("CracksRemove", AfterCracks_Work, kStays);

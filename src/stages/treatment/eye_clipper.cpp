@@ -1,10 +1,11 @@
-#include "stages/treatment/maggots.h"
+#include "stages/treatment/tools.h"
+#include "stages/treatment/tube.h"
 
 namespace spruce {
 namespace {
 
-constexpr DragStyle EyeFoldClippDrag{.child_held = 48, .child_home = -3, .flat = true};
-constexpr DragStyle StudEye_ClipperDrag = EyeFoldClippDrag;
+constexpr DragStyle EyeFoldClippDrag = kClipperDrag;
+constexpr DragStyle StudEye_ClipperDrag = kClipperDrag;
 
 /// What the eye fold and the stud share: a clipper that is dragged to its target, and then pulls by itself.
 class EyeClipperStage : public Stage {
@@ -22,18 +23,15 @@ class EyeClipperStage : public Stage {
 
  protected:
   static constexpr float kReach = 0.7f;
-  static constexpr Arc kArc{1, 0.7f};
+  static constexpr Arc kHop{.power = 1, .seconds = 0.7f};
 
-  virtual void OfferClipper() = 0;
+  virtual void AddClipperDrag() = 0;
 
   Routine StartWorking() {
     camera_.Frame();
     co_await Seconds(0.5f);
-    BringIn(Clipper, {0.65f, 2.87f, 0}, kArc);
-    Turn(Clipper, -62.026f, 0.5f);
-    Turn(ClipperHand, -1.58f, 0.3f);
-    co_await Seconds(0.7f);
-    OfferClipper();
+    co_await BringClipperIn(Clipper, ClipperHand, {0.65f, 2.87f, 0}, kHop);
+    AddClipperDrag();
   }
 
   /// Sorts the jaws to either side of what they grip.
@@ -50,6 +48,8 @@ class EyeClipperStage : public Stage {
   Ref<Object> ClipperHand;
   Ref<SpriteRenderer> Clipper_Sp, ClipperHand_Sp;
 };
+
+}  // namespace
 
 /// A swollen upper lid, which the clipper folds back and lifts off the eye.
 class EyeFoldScript : public Instanced<EyeFoldScript, EyeClipperStage> {
@@ -75,23 +75,16 @@ class EyeFoldScript : public Instanced<EyeFoldScript, EyeClipperStage> {
  private:
   static constexpr float kGripAngle = -131.43f;
 
-  void OfferClipper() override {
-    const auto hit = [this](ToolDrag& drag, std::size_t) {
-      drag.OnEnableFalse();
-      Hide(HintSp);
-      drag.RestoreOrders();
-      ClipperWork();
-    };
-    AddDrag(Clipper, EyeFoldClippDrag,
-            Gated(Dragging, {.name = "Clipper",
-                             .on_press = [this](ToolDrag&) { Fade(HintSp, 1, 0.2f); },
-                             .on_release = [this](ToolDrag&) { Fade(HintSp, 0, 0.1f); },
-                             .targets = TargetAt(EyeSwellUpper),
-                             .reach = kReach,
-                             .on_reach = hit}));
+  void AddClipperDrag() override {
+    const auto grip = [this] { ClipperWork(); };
+    ToolJob job = Errand("Clipper", EyeSwellUpper, kReach, grip, Restore::kBoth);
+    job.on_press = [this](ToolDrag&) { Fade(HintSp, 1, 0.2f); };
+    job.on_release = [this](ToolDrag&) { Fade(HintSp, 0, 0.1f); };
+    AddDrag(Clipper, EyeFoldClippDrag, Gated(Dragging, std::move(job)));
   }
 
   void ClipperWork() {
+    Hide(HintSp);
     Move(Clipper, EyeSwellUpper->Position(), 0.3f);
     Turn(Clipper, kGripAngle, 0.4f);
     SortJaws(11, 8);
@@ -107,7 +100,7 @@ class EyeFoldScript : public Instanced<EyeFoldScript, EyeClipperStage> {
     Show(FoldEye);
     Hide(EyeSwellUpper);
     Show(MaggotsObj);
-    Park(Clipper, DestObj, kArc);
+    Park(Clipper, DestObj, kHop);
     co_await Seconds(0.8f);
     Finish("EyeFold", AfterFold_Work, AfterCallback(1));
   }
@@ -142,14 +135,10 @@ class StudRemoveController : public Instanced<StudRemoveController, EyeClipperSt
   static inline Static<bool> Dragging;
 
  private:
-  void OfferClipper() override {
-    const auto hit = [this](ToolDrag& drag, std::size_t) {
-      drag.OnEnableFalse();
-      Run(ClipperWork());
-    };
-    AddDrag(
-        Clipper, StudEye_ClipperDrag,
-        Gated(Dragging, {.name = "Clipper", .targets = TargetAt(Acne), .reach = kReach, .on_reach = hit}));
+  void AddClipperDrag() override {
+    const auto grip = [this] { Run(ClipperWork()); };
+    AddDrag(Clipper, StudEye_ClipperDrag,
+            Gated(Dragging, Errand("Clipper", Acne, kReach, grip, Restore::kNone)));
   }
 
   Routine ClipperWork() {
@@ -170,7 +159,7 @@ class StudRemoveController : public Instanced<StudRemoveController, EyeClipperSt
     co_await Seconds(0.85f);
     AcneBone->SetParent(Acne);
     MaggotOut->Play();
-    Park(Clipper, DestObj, kArc);
+    Park(Clipper, DestObj, kHop);
     Show(Cyst);
     Hide(Acne);
     Show(AfterCyst);
@@ -179,23 +168,24 @@ class StudRemoveController : public Instanced<StudRemoveController, EyeClipperSt
   }
 
   Routine LiftCyst() {
-    BringIn(BlisterTool, Cyst->LocalPosition(), {1, 0.4f});
+    BringIn(BlisterTool, Cyst->LocalPosition(), {.power = 1, .seconds = 0.4f});
     co_await Seconds(0.5f);
     Turn(BlisterTool, 36, 0.5f);
     co_await Seconds(0.6f);
     Cyst->SetParent(BlisterTool);
-    Park(BlisterTool, DestObj, kArc);
+    Park(BlisterTool, DestObj, kHop);
     co_await Seconds(0.7f);
   }
 
   Routine StartTubeWorking() {
-    co_await OpenTube(
-        OintTube, TubeCap,
-        {.place = {1.33f, 2.55f, 0}, .power = 1, .cap_thrown_to = {-0.87f, 3.8f, 0}, .cap_arc = {1, 0.5f}});
+    co_await OpenTube(OintTube, TubeCap,
+                      {.place = {1.33f, 2.55f, 0},
+                       .power = 1,
+                       .cap_thrown_to = {-0.87f, 3.8f, 0},
+                       .cap_arc = {.power = 1, .seconds = 0.5f}});
     co_await Seconds(0.5f);
-    AddDrag(OintTube, StudEye_ClipperDrag,
-            Gated(Dragging,
-                  Errand("OintTube", TargetAt(Cream), kReach, [this](std::size_t) { Run(TubeWork()); })));
+    const auto squeeze = [this] { Run(TubeWork()); };
+    AddDrag(OintTube, StudEye_ClipperDrag, Gated(Dragging, Errand("OintTube", Cream, kReach, squeeze)));
   }
 
   Routine TubeWork() {
@@ -214,8 +204,6 @@ class StudRemoveController : public Instanced<StudRemoveController, EyeClipperSt
   float Rotz = 0;
   Event AfterMaggot_Work;
 };
-
-}  // namespace
 
 void RegisterEyeClipper(Catalogue& catalogue) {
   catalogue.Add<EyeFoldScript>("EyeFoldScript");

@@ -1,7 +1,6 @@
 #include "stages/treatment/close_up.h"
 
 namespace spruce {
-namespace {
 
 /// Drops that clear a red eye while its lids are held open. The player may skip it.
 class Eye_EyeDropController : public Instanced<Eye_EyeDropController, CloseUpStage> {
@@ -27,16 +26,12 @@ class Eye_EyeDropController : public Instanced<Eye_EyeDropController, CloseUpSta
     MarkTaken("EyeDrops");
     co_await FrameAndBringIn(EyeDroper, kBelowEye);
     co_await PlayFor(EyeDropAnim, 0.6f);
-    JumpLocal(EyeCap, {5.9f, 1.5f, 0}, {2.5f, 0.4f});
-    Turn(EyeCap, -50, 0.4f);
-    co_await Seconds(0.4f);
-    Hide(EyeCap);
-    AddDrag(EyeDroper, Eye_EyeDropDrag,
-            Errand("EyeDrop", TargetAt(EyePos), 0.8f, [this](std::size_t) { Run(EyeDroper_Work()); }));
+    co_await FlickOff(EyeCap, {5.9f, 1.5f, 0}, {.power = 2.5f, .seconds = 0.4f});
+    AddDrag(EyeDroper, Eye_EyeDropDrag, Errand("EyeDrop", EyePos, 0.8f, [this] { Run(EyeDroper_Work()); }));
   }
 
   Routine EyeDroper_Work() {
-    JumpLocal(EyeDroper, DropperPos, {1, 0.6f});
+    JumpLocal(EyeDroper, DropperPos, {.power = 1, .seconds = 0.6f});
     Turn(EyeDroper, -150, 0.6f);
     co_await Seconds(0.6f);
     co_await Rinse();
@@ -71,8 +66,6 @@ class Eye_EyeDropController : public Instanced<Eye_EyeDropController, CloseUpSta
   Ref<Animator> EyeDropAnim;
   Event AfterWork, InBetween;
 };
-
-}  // namespace
 
 void RegisterEyeDrop(Catalogue& catalogue) { catalogue.Add<Eye_EyeDropController>("Eye_EyeDropController"); }
 

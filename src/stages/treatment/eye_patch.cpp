@@ -1,7 +1,6 @@
 #include "stages/treatment/close_up.h"
 
 namespace spruce {
-namespace {
 
 constexpr DragStyle Eye_DarkCirclePatchDrag{.child_held = 48, .child_home = -2};
 
@@ -21,13 +20,8 @@ class Eye_DarkCirclePatchController : public Instanced<Eye_DarkCirclePatchContro
     camera_.Frame();
     BringIn(Patch, {1.219f, 0.812f, 0}, kHop);
     co_await Seconds(0.51f);
-    const auto hit = [this](ToolDrag& drag, std::size_t) {
-      drag.OnEnableFalse();
-      drag.RestoreOrders();
-      Run(PatchWork());
-    };
-    AddDrag(Patch, Eye_DarkCirclePatchDrag,
-            {.targets = TargetAt(DarkCirlce->object()), .reach = 0.3f, .on_reach = hit});
+    const auto apply = [this] { Run(PatchWork()); };
+    AddDrag(Patch, Eye_DarkCirclePatchDrag, Errand({}, DarkCirlce->object(), 0.3f, apply, Restore::kBoth));
   }
 
   Routine PatchWork() {
@@ -44,8 +38,6 @@ class Eye_DarkCirclePatchController : public Instanced<Eye_DarkCirclePatchContro
   Ref<SpriteRenderer> DarkCirlce;
   Event After_Work, BetweenWork;
 };
-
-}  // namespace
 
 void RegisterEyePatch(Catalogue& catalogue) {
   catalogue.Add<Eye_DarkCirclePatchController>("Eye_DarkCirclePatchController");

@@ -1,7 +1,6 @@
 #include "stages/treatment/close_up.h"
 
 namespace spruce {
-namespace {
 
 constexpr DragStyle EyeRepairDrag = Eye_EyeDropDrag;
 
@@ -48,8 +47,6 @@ class EyeRepairController : public Instanced<EyeRepairController, CloseUpStage> 
   Ref<SpriteRenderer> EyeWound;
   Event AfterWork;
 };
-
-}  // namespace
 
 void RegisterEyeRepair(Catalogue& catalogue) { catalogue.Add<EyeRepairController>("EyeRepairController"); }
 

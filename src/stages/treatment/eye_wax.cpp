@@ -1,25 +1,24 @@
 #include "stages/treatment/close_up.h"
 
 namespace spruce {
-namespace {
 
 constexpr DragStyle EyeWaxDrag{.child_held = 51, .child_home = 1};
 
 /// One piece of wax, which clings to the bud crumb by crumb as that wipes along it.
 class WaxObj : public Component {
  public:
-  void WaxHandler(Ref<Object> bud) {
-    CottonBud = bud;
-    Waxsp->order = 20;
-    Move(CottonBud, pos1->Position(), 0.2f);
-    Run(HandlerWork());
-  }
-
   void Describe(Schema& schema) override {
     schema.Field("pos1", pos1);
     schema.Field("pos2", pos2);
     schema.Field("Bones", Bones);
     schema.Field("Waxsp", Waxsp);
+  }
+
+  void WaxHandler(Ref<Object> bud) {
+    CottonBud = bud;
+    Waxsp->order = 20;
+    Move(CottonBud, pos1->Position(), 0.2f);
+    Run(HandlerWork());
   }
 
  private:
@@ -35,6 +34,13 @@ class WaxObj : public Component {
 /// A cotton bud that, once brought to the eye, wipes every piece of wax away. The player may skip it.
 class EyeWaxController : public Instanced<EyeWaxController, CloseUpStage> {
  public:
+  void Describe(Schema& schema) override {
+    CloseUpStage::Describe(schema);
+    schema.Field("EyeWaxObjs", EyeWaxObjs);
+    schema.Field("CottonBud", CottonBud);
+    schema.Field("AfterWork", AfterWork);
+  }
+
   /// The first piece has come away.
   void ResetBud() {
     EyeWaxObjs.erase(EyeWaxObjs.begin());
@@ -43,20 +49,12 @@ class EyeWaxController : public Instanced<EyeWaxController, CloseUpStage> {
     Finish("EyeWax", AfterWork, AfterHandOver(2));
   }
 
-  void Describe(Schema& schema) override {
-    CloseUpStage::Describe(schema);
-    schema.Field("EyeWaxObjs", EyeWaxObjs);
-    schema.Field("CottonBud", CottonBud);
-    schema.Field("AfterWork", AfterWork);
-  }
-
  private:
   Routine Opening() override {
     MarkTaken("EyeWax");
     co_await FrameAndBringIn(CottonBud, {1.02f, 2.4f, 0});
-    AddDrag(CottonBud, EyeWaxDrag,
-            Errand("CottonBud", TargetAt(EyeWaxObjs.at(0)->object()), 0.7f,
-                   [this](std::size_t) { CottonBud_Work(CottonBud); }));
+    const auto wipe = [this] { CottonBud_Work(CottonBud); };
+    AddDrag(CottonBud, EyeWaxDrag, Errand("CottonBud", EyeWaxObjs.at(0)->object(), 0.7f, wipe));
   }
 
   void CottonBud_Work(Ref<Object> bud) { EyeWaxObjs.front()->WaxHandler(bud); }
@@ -81,8 +79,6 @@ Routine WaxObj::HandlerWork() {
   object().SetParent(CottonBud);
   EyeWaxController::_instance->ResetBud();
 }
-
-}  // namespace
 
 void RegisterEyeWax(Catalogue& catalogue) {
   catalogue.Add<EyeWaxController>("EyeWaxController");

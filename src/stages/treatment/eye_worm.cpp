@@ -1,7 +1,6 @@
 #include "stages/treatment/close_up.h"
 
 namespace spruce {
-namespace {
 
 constexpr DragStyle EyeWormDrag = Eye_EyeDropDrag;
 
@@ -22,13 +21,9 @@ class EyeWormController : public Instanced<EyeWormController, CloseUpStage> {
  private:
   static constexpr float kReach = 0.7f;
 
-  static void SortWorm(Ref<Object> worm, int order) { worm->Child(0)->Get<SpriteRenderer>()->order = order; }
-
   Routine Opening() override {
     co_await FrameAndBringIn(Cutter, {0.74f, 2.3f, 0});
-    AddDrag(Cutter, EyeWormDrag, Errand("Cutter", TargetAt(EyeCut1->object()), kReach, [this](std::size_t) {
-              Run(Cutter_Work());
-            }));
+    AddDrag(Cutter, EyeWormDrag, Errand("Cutter", EyeCut1->object(), kReach, [this] { Run(Cutter_Work()); }));
   }
 
   Routine Cutter_Work() {
@@ -39,23 +34,19 @@ class EyeWormController : public Instanced<EyeWormController, CloseUpStage> {
     Hide(EyeCut1);
     Show(EyeCut2);
     for (const Ref<Object>& worm : EyeWormsObj) {
-      SortWorm(worm, 0);
+      SortChild(worm, 0, 0);
       MoveLocalX(worm, worm->LocalPosition().x - 1.3f, Random().Range(0.6f, 1));
     }
     co_await Seconds(1);
     Park(Cutter, DestPos, kHop);
-    co_await OfferClipper();
+    co_await BringClipper();
   }
 
-  Routine OfferClipper() {
-    BringIn(Clipper, {0.77f, 2.68f, 0}, {1, 0.6f});
+  Routine BringClipper() {
+    BringIn(Clipper, {0.77f, 2.68f, 0}, {.power = 1, .seconds = 0.6f});
     co_await Seconds(0.6f);
-    const auto hit = [this](ToolDrag& drag, std::size_t) {
-      drag.OnEnableFalse();
-      Run(Clipper_Work());
-    };
-    AddDrag(Clipper, EyeWormDrag,
-            {.name = "Clipper", .targets = TargetAt(EyeWormsObj.at(0)), .reach = kReach, .on_reach = hit});
+    const auto grip = [this] { Run(Clipper_Work()); };
+    AddDrag(Clipper, EyeWormDrag, Errand("Clipper", EyeWormsObj.at(0), kReach, grip, Restore::kNone));
   }
 
   Routine Clipper_Work() {
@@ -65,10 +56,10 @@ class EyeWormController : public Instanced<EyeWormController, CloseUpStage> {
     co_await Seconds(0.7f);
     Turn(jaw, -2.8f, 0.2f);
     worm->SetParent(Clipper);
-    SortWorm(worm, 49);
+    SortChild(worm, 0, 49);
     co_await Seconds(0.8f);
     Sounds().Play_ToolEffect(Sounds().Larva, 0.6f);
-    Park(Clipper, DestPos, {0.6f, 1.5f});
+    Park(Clipper, DestPos, {.power = 0.6f, .seconds = 1.5f});
     co_await Seconds(1.5f);
     jaw->SetLocalAngle(0.19f);
     Destroy(worm);
@@ -76,11 +67,11 @@ class EyeWormController : public Instanced<EyeWormController, CloseUpStage> {
     if (EyeWormsObj.empty()) {
       Finish("EyeWorm", AfterWork, AfterHandOver(2));
     } else {
-      co_await OfferClipper();
+      co_await BringClipper();
     }
   }
 
-  /// The worms that are left, taken from the front.
+  /// The worms that are left, taken from the front. Each one's picture is its first child.
   std::vector<Ref<Object>> EyeWormsObj;
   Ref<Object> Cutter, Clipper;
   /// The cut, closed and opened.
@@ -88,8 +79,6 @@ class EyeWormController : public Instanced<EyeWormController, CloseUpStage> {
   Ref<SpriteRenderer> ClipperHand_Sp;
   Event AfterWork;
 };
-
-}  // namespace
 
 void RegisterEyeWorm(Catalogue& catalogue) { catalogue.Add<EyeWormController>("EyeWormController"); }
 

@@ -1,59 +1,43 @@
+#include "stages/treatment/scene_aware.h"
 #include "stages/treatment/wash.h"
 
 namespace spruce {
 namespace {
 
-/// What tells one set's face wash from another's.
-struct FaceWashSet {
-  Framing framing;
-  DragStyle drag;
-  std::string_view bottle_field;
-  Vec3 bottle_place;
-  Arc bottle_in, bottle_out;
-  Vec3 shower_place;
-  Arc shower_arc;
-  Exit exit;
-};
-
 constexpr DragStyle FaceWashDrag;
 constexpr DragStyle Eye_FaceWashDrag = FaceWashDrag;
 constexpr DragStyle _ArmyFaceWashDrag = FaceWashDrag;
 
-constexpr FaceWashSet kMakeover{.framing = {.size = 9, .size_field = "OrthoSize", .y_field = "YPos"},
-                                .drag = FaceWashDrag,
-                                .bottle_field = "FoamBottle",
-                                .bottle_place = {1.08f, -5.36f, 0},
-                                .bottle_in = {2, 0.5f},
-                                .bottle_out = {3, 0.5f},
-                                .shower_place = {1.96f, -5.96f, 0},
-                                .shower_arc = {3, 0.5f},
-                                .exit = AfterCallback(1)};
+/// What tells one set's face wash from another's.
+struct FaceWashSet {
+  Framing framing{.size = 9, .size_field = "OrthoSize", .y_field = "YPos"};
+  DragStyle drag;
+  std::string_view bottle_field;
+  Vec3 bottle_entry{1.08f, -5.36f, 0};
+  Arc bottle_in{.power = 2, .seconds = 0.5f}, bottle_out{.power = 3, .seconds = 0.5f};
+  Vec3 shower_entry{1.96f, -5.96f, 0};
+  Arc shower_arc{.power = 3, .seconds = 0.5f};
+  Exit exit = AfterCallback(1);
+};
 
-constexpr FaceWashSet kEye{.framing = kMakeover.framing,
-                           .drag = Eye_FaceWashDrag,
+constexpr FaceWashSet kEye{.drag = Eye_FaceWashDrag,
                            .bottle_field = "Eye_FoamBottle",
-                           .bottle_place = {1.08f, -2.63f, 0},
-                           .bottle_in = {1, 0.6f},
-                           .bottle_out = {1, 0.6f},
-                           .shower_place = {1.96f, -2.15f, 0},
-                           .shower_arc = {1, 0.5f},
-                           .exit = AfterCallback(1)};
-
+                           .bottle_entry = {1.08f, -2.63f, 0},
+                           .bottle_in = {.power = 1, .seconds = 0.6f},
+                           .bottle_out = {.power = 1, .seconds = 0.6f},
+                           .shower_entry = {1.96f, -2.15f, 0},
+                           .shower_arc = {.power = 1, .seconds = 0.5f}};
+constexpr FaceWashSet kMakeover{.drag = FaceWashDrag, .bottle_field = "FoamBottle"};
 constexpr FaceWashSet kArmy{.framing = {.size = 9},
                             .drag = _ArmyFaceWashDrag,
                             .bottle_field = "_ArmyFoamBottle",
-                            .bottle_place = kMakeover.bottle_place,
-                            .bottle_in = kMakeover.bottle_in,
-                            .bottle_out = kMakeover.bottle_out,
-                            .shower_place = kMakeover.shower_place,
-                            .shower_arc = kMakeover.shower_arc,
                             .exit = AfterHandOver(2)};
 
 /// The player foams the face with a bottle and rinses it with a shower. Each tool is done when it has touched
 /// all but five of the bubbles.
 class FaceWashStage : public Stage {
  public:
-  FaceWashStage(const FaceWashSet& set, Static<bool>& foaming) : set_(set), foaming_(foaming) {}
+  FaceWashStage(const FaceWashSet& set, Static<bool>& gate) : set_(set), gate_(gate) {}
 
   void Describe(Schema& schema) override {
     Stage::Describe(schema);
@@ -80,8 +64,8 @@ class FaceWashStage : public Stage {
   Routine Completion() {
     Sounds().StopSound();
     Hide(Shower->Child(0));
-    for (const Ref<Object>& bubble : AllShampooBubbles) bubble->Get<BubbleSpa>()->ShowerWork();
-    foaming_ = false;
+    ClearFoam(AllShampooBubbles);
+    gate_ = false;
     RemoveDragAndCollider(Shower);
     Park(Shower, DestPos, set_.shower_arc);
     co_await Seconds(0.5f);
@@ -100,9 +84,9 @@ class FaceWashStage : public Stage {
  private:
   Routine Opening() {
     camera_.Frame();
-    foaming_ = false;
+    gate_ = false;
     TargetBubbles = FoamParent->ChildCount() - 5;
-    BringIn(FoamBottle, set_.bottle_place, set_.bottle_in);
+    BringIn(FoamBottle, set_.bottle_entry, set_.bottle_in);
     co_await Seconds(0.5f);
     AddDrag(FoamBottle, set_.drag,
             {.name = "FoamBottle",
@@ -112,7 +96,7 @@ class FaceWashStage : public Stage {
 
   Routine Work2() {
     co_await Seconds(0.2f);
-    BringIn(Shower, set_.shower_place, set_.shower_arc);
+    BringIn(Shower, set_.shower_entry, set_.shower_arc);
     Hide(DirtObj);
     co_await Seconds(0.5f);
     AddDrag(Shower, set_.drag,
@@ -122,17 +106,22 @@ class FaceWashStage : public Stage {
   }
 
   void Pump(bool held) {
-    foaming_ = held;
+    gate_ = held;
     FoamBottle->Get<Animator>()->SetEnabled(held);
   }
 
   void Spray(bool held) {
-    foaming_ = held;
-    held ? RunWater(Shower, 0.4f) : StopWater(Shower);
+    gate_ = held;
+    if (held) {
+      RunWater(Shower, 0.4f);
+    } else {
+      StopWater(Shower);
+    }
   }
 
   const FaceWashSet& set_;
-  Static<bool>& foaming_;
+  /// The member's `Foaming`: open only while a tool is held.
+  Static<bool>& gate_;
   StageCamera camera_{set_.framing};
   Ref<Object> FoamBottle, FoamParent, Shower, DestPos, DirtObj, Foam1;
   std::vector<Ref<Object>> AllShampooBubbles;
@@ -182,20 +171,15 @@ using Eye_ShowerCol = RinseCounter<Eye_FaceWashController, Eye_FaceWashControlle
 namespace Makeover {
 
 /// Also washes the one-scene levels' subjects, and there takes their spots off with the dirt.
-class FaceWashController : public Instanced<FaceWashController, FaceWashStage> {
+class FaceWashController : public SceneAware<FaceWashController, FaceWashStage> {
  public:
-  FaceWashController() : Instanced(kMakeover, Foaming) {}
+  FaceWashController() : SceneAware(kMakeover, Foaming) {}
 
   void Describe(Schema& schema) override {
     FaceWashStage::Describe(schema);
     schema.Field("InBetween", InBetween);
     schema.Optional("SmallDots", SmallDots);
     schema.Optional("LargeDost", LargeDost);
-  }
-
-  void Start() override {
-    scene = Scenes().ActiveName();
-    FaceWashStage::Start();
   }
 
   static inline Static<bool> Foaming;
@@ -208,7 +192,6 @@ class FaceWashController : public Instanced<FaceWashController, FaceWashStage> {
   }
 
   Event InBetween;
-  std::string scene;
   Ref<Object> SmallDots, LargeDost;
 };
 

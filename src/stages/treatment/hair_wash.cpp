@@ -3,21 +3,21 @@
 namespace spruce {
 namespace {
 
+constexpr DragStyle HairWashDrag;
+constexpr DragStyle _ArmyHairWashDrag = HairWashDrag;
+
 /// What tells one set's hair wash from another's.
 struct HairWashSet {
   DragStyle drag;
-  Vec3 bottle_place;
+  Vec3 bottle_entry;
   /// From the last bubble until the shower leaves.
   float closing_wait;
 };
 
-constexpr DragStyle HairWashDrag;
-constexpr DragStyle _ArmyHairWashDrag = HairWashDrag;
-
 constexpr HairWashSet kMakeover{
-    .drag = HairWashDrag, .bottle_place = {1.04f, -3.45f, 0}, .closing_wait = 0.5f};
+    .drag = HairWashDrag, .bottle_entry = {1.04f, -3.45f, 0}, .closing_wait = 0.5f};
 constexpr HairWashSet kArmy{
-    .drag = _ArmyHairWashDrag, .bottle_place = {1.04f, -2.9f, 0}, .closing_wait = 1.2f};
+    .drag = _ArmyHairWashDrag, .bottle_entry = {1.04f, -2.9f, 0}, .closing_wait = 1.2f};
 
 /// Every tool comes and goes by this jump.
 constexpr Arc kHop{.power = 2, .seconds = 0.5f};
@@ -27,12 +27,12 @@ class Drop : public Component {
  public:
   explicit Drop(float size) : size_(size) {}
 
-  void BubbleWork() { PopIn(sp, Vec3(size_), Sounds().DropShampoo); }
-
   void Describe(Schema& schema) override {
     schema.Field("sp", sp);
     schema.Method("ShowerWork", [this] { PopOut(object()); });
   }
+
+  void BubbleWork() { PopIn(sp, Vec3(size_), Sounds().DropShampoo); }
 
  private:
   float size_;
@@ -46,11 +46,10 @@ void Squirt(Object& drop) {
 
 constexpr WashPhase kShampooing{"ShampooDrop", Squirt};
 
-/// The player squirts shampoo on the hair, brushes it into a lather and rinses it off. The gate is shut while
-/// one tool makes way for the next.
+/// The player squirts shampoo on the hair, brushes it into a lather and rinses it off.
 class HairWashStage : public Stage {
  public:
-  HairWashStage(const HairWashSet& set, Static<bool>& dragging) : set_(set), dragging_(dragging) {}
+  HairWashStage(const HairWashSet& set, Static<bool>& gate) : set_(set), gate_(gate) {}
 
   void Describe(Schema& schema) override {
     Stage::Describe(schema);
@@ -75,7 +74,7 @@ class HairWashStage : public Stage {
     for (const Ref<Object>& drop : AllShampooBubbles) Squirt(*drop);
     ParkBottle();
     co_await Seconds(0.3f);
-    dragging_ = true;
+    gate_ = true;
     BringIn(HairBrush, {1.16f, -4.88f, 0}, kHop);
     co_await Seconds(0.5f);
     Show(FaceFoams);
@@ -86,10 +85,10 @@ class HairWashStage : public Stage {
   Routine ShowerWork() {
     for (const Ref<Object>& bubble : AllBubbles) Lather(*bubble);
     RemoveDrag(HairBrush);
-    PutAway(HairBrush);
+    SendOff(HairBrush);
     co_await Seconds(0.3f);
     ClearHair();
-    dragging_ = true;
+    gate_ = true;
     BringIn(Shower, {1.08f, -5.05f, 0}, kHop);
     co_await Seconds(0.5f);
     Hide(HairBrush);
@@ -97,7 +96,7 @@ class HairWashStage : public Stage {
   }
 
   Routine Completion() {
-    for (const Ref<Object>& bubble : AllBubbles) bubble->Get<BubbleSpa>()->ShowerWork();
+    ClearFoam(AllBubbles);
     RemoveDrag(Shower);
     Sounds().StopSound();
     Hide(Shower->Child(0));
@@ -113,7 +112,7 @@ class HairWashStage : public Stage {
  protected:
   virtual void ParkBottle() {
     RemoveDrag(ShampooBottle);
-    PutAway(ShampooBottle);
+    SendOff(ShampooBottle);
   }
 
   virtual void ClearHair() { Hide(ShampooDrops); }
@@ -123,10 +122,10 @@ class HairWashStage : public Stage {
             {.name = "Shower",
              .on_press = [this](ToolDrag&) { RunWater(Shower, 0.6f); },
              .on_release = [this](ToolDrag&) { StopWater(Shower); },
-             .follows_if = &dragging_});
+             .follows_if = &gate_});
   }
 
-  virtual void ParkShower() { PutAway(Shower); }
+  virtual void ParkShower() { SendOff(Shower); }
   virtual void Close() = 0;
 
   StageCamera camera_{{.size = 9, .size_field = "orthoSize", .y_field = "YPos"}};
@@ -137,8 +136,8 @@ class HairWashStage : public Stage {
     camera_.Frame();
     TargetShampoo = ShampooDrops->ChildCount() - 3;
     TargetBubbles = FaceFoams->ChildCount() - 6;
-    dragging_ = true;
-    BringIn(ShampooBottle, set_.bottle_place, kHop);
+    gate_ = true;
+    BringIn(ShampooBottle, set_.bottle_entry, kHop);
     co_await Seconds(0.5f);
     Show(ShampooDrops);
     AddSoapyDrag(ShampooBottle, "Shampoo");
@@ -150,14 +149,15 @@ class HairWashStage : public Stage {
             {.name = name,
              .on_press = [tool](ToolDrag&) { Show(tool->Child(0)); },
              .on_release = [tool](ToolDrag&) { Hide(tool->Child(0)); },
-             .follows_if = &dragging_});
+             .follows_if = &gate_});
   }
 
   /// The parking spot's world position is taken as a local one.
-  void PutAway(Ref<Object> tool) { JumpLocal(tool, DestPos->Position(), kHop); }
+  void SendOff(Ref<Object> tool) { JumpLocal(tool, DestPos->Position(), kHop); }
 
   const HairWashSet& set_;
-  Static<bool>& dragging_;
+  /// The member's `Dragging`: closed while one tool makes way for the next.
+  Static<bool>& gate_;
   Ref<Object> Shower, HairBrush, ShampooBottle, FaceFoams, ShampooDrops, DestPos, Foam1Obj, Foam2Obj;
   std::vector<Ref<Object>> AllBubbles, AllShampooBubbles;
 };
@@ -177,7 +177,7 @@ class ShampooCounter : public WashCounter {
   }
 };
 
-/// Counts the bubbles that its tool lathers, and shuts the gate at the target.
+/// Counts the bubbles that its tool lathers, and closes the gate at the target.
 template <class Controller>
 class LatherCounter : public WashCounter {
  public:
@@ -269,7 +269,7 @@ using HairShowerCol = HairRinseCounter<HairWashController>;
 
 namespace Army {
 
-/// Raises its one event in between when the shower is ready, and centres the camera as it closes.
+/// Raises `RoughItems_Down` only once the shower is ready, and centres the camera as it closes.
 class _ArmyHairWashController : public Instanced<_ArmyHairWashController, HairWashStage> {
  public:
   _ArmyHairWashController() : Instanced(kArmy, Dragging) {}

@@ -36,6 +36,8 @@ constexpr LargePopSet kArmy{
 /// One big pimple, pricked with a pin, burst with a blister tool and soothed with ointment.
 class LargePopStage : public PimpleStage {
  public:
+  explicit LargePopStage(const LargePopSet& set) : PimpleStage(set.framing), set_(set) {}
+
   void Describe(Schema& schema) override {
     PimpleStage::Describe(schema);
     schema.Field("Blister_Dot", Blister_Dot);
@@ -55,8 +57,6 @@ class LargePopStage : public PimpleStage {
   }
 
  protected:
-  explicit LargePopStage(const LargePopSet& set) : PimpleStage(set.framing), set_(set) {}
-
   /// The ointment's last 1.3 s, in which each set takes the pimple's head away at a moment of its own.
   virtual Routine Heal() = 0;
 
@@ -68,31 +68,30 @@ class LargePopStage : public PimpleStage {
   Ref<SpriteRenderer> Blist2_sp;
 
  private:
-  static constexpr float kPower = 3;
-  static constexpr Arc kArc{kPower, 0.5f};
+  static constexpr Arc kHop{.power = 3, .seconds = 0.5f};
 
-  void Offer(Ref<Object> tool, std::string_view name, Ref<Object> target, Routine (LargePopStage::*work)()) {
-    AddDrag(tool, set_.drag,
-            Errand(name, TargetAt(target), 0.7f, [this, work](std::size_t) { Run((this->*work)()); }));
+  void AddToolDrag(Ref<Object> tool, std::string_view name, Ref<Object> target,
+                   Routine (LargePopStage::*work)()) {
+    AddDrag(tool, set_.drag, Errand(name, target, kLargePopReach, [this, work] { Run((this->*work)()); }));
   }
 
   Routine WorkStart() {
     camera_.Frame();
     Show(_Hint);
-    BringIn(Pin_Tool, set_.pin_entry, kArc);
+    BringIn(Pin_Tool, set_.pin_entry, kHop);
     co_await Seconds(0.5f);
-    Offer(Pin_Tool, "PinTool", Blister_Dot, &LargePopStage::PinTool_Work);
+    AddToolDrag(Pin_Tool, "PinTool", Blister_Dot, &LargePopStage::PinTool_Work);
   }
 
   Routine PinTool_Work() {
     Hide(_Hint);
     co_await Prick();
-    SendOff(Pin_Tool, kPower);
+    SendOff(Pin_Tool, kHop.power);
     co_await Seconds(0.2f);
-    BringIn(Blister_Tool, set_.blister_entry, kArc);
+    BringIn(Blister_Tool, set_.blister_entry, kHop);
     co_await Seconds(0.5f);
     Hide(Pin_Tool);
-    Offer(Blister_Tool, "BlisterTool", Blister_Dot, &LargePopStage::BlisterTool_Work);
+    AddToolDrag(Blister_Tool, "BlisterTool", Blister_Dot, &LargePopStage::BlisterTool_Work);
   }
 
   Routine BlisterTool_Work() {
@@ -106,7 +105,7 @@ class LargePopStage : public PimpleStage {
     Burst();
     co_await Seconds(0.6f);
     Fade(Blister_sp, 0, 1);
-    SendOff(Blister_Tool, kPower);
+    SendOff(Blister_Tool, kHop.power);
     co_await Seconds(0.8f);
     Hide(Blister_Tool);
     Fade(BlisterSplash_sp, 0, 1);
@@ -124,19 +123,19 @@ class LargePopStage : public PimpleStage {
   }
 
   Routine OintWorking_Start() {
-    co_await OpenTube(OintTube, TubeCap, {.place = set_.tube_entry, .power = kPower, .cap_arc = kArc});
-    Offer(OintTube, "OintTube", OintCream, &LargePopStage::OintTube_Work);
+    co_await OpenTube(OintTube, TubeCap, {.place = set_.tube_entry, .power = kHop.power, .cap_arc = kHop});
+    AddToolDrag(OintTube, "OintTube", OintCream, &LargePopStage::OintTube_Work);
   }
 
   Routine OintTube_Work() {
-    JumpLocal(OintTube, OintCream->LocalPosition(), {2, 0.5f});
+    JumpLocal(OintTube, OintCream->LocalPosition(), {.power = 2, .seconds = 0.5f});
     Turn(OintTube, kWorkingAngle, 0.5f);
     co_await Seconds(0.7f);
     Show(OintCream);
     Scale(OintCream, set_.blob_scale, 0.5f);
     Sounds().Play_ToolEffect(Sounds().CreamOut, 0.3f);
     co_await Seconds(0.7f);
-    SendOff(OintTube, kPower);
+    SendOff(OintTube, kHop.power);
     co_await Seconds(0.8f);
     Hide(OintTube);
     Fade(Blist2_sp, 1, 0.1f);
@@ -152,6 +151,9 @@ class LargePopStage : public PimpleStage {
   Event AfterLargePop;
 };
 
+}  // namespace
+
+/// Hides the pimple's head as the tube leaves.
 class Eye_LargePopController : public Instanced<Eye_LargePopController, LargePopStage> {
  public:
   Eye_LargePopController() : Instanced(kEye) {}
@@ -182,6 +184,9 @@ class LargePopController : public Instanced<LargePopController, LargePopStage> {
 
 }  // namespace Makeover
 
+namespace Army {
+
+/// Hides the pimple's head last of all.
 class _ArmyLargePopController : public Instanced<_ArmyLargePopController, LargePopStage> {
  public:
   _ArmyLargePopController() : Instanced(kArmy) {}
@@ -194,12 +199,12 @@ class _ArmyLargePopController : public Instanced<_ArmyLargePopController, LargeP
   }
 };
 
-}  // namespace
+}  // namespace Army
 
 void RegisterLargePop(Catalogue& catalogue) {
   catalogue.Add<Eye_LargePopController>("Eye_LargePopController");
   catalogue.Add<Makeover::LargePopController>("LargePopController");
-  catalogue.Add<_ArmyLargePopController>("_ArmyLargePopController");
+  catalogue.Add<Army::_ArmyLargePopController>("_ArmyLargePopController");
 }
 
 }  // namespace spruce

@@ -4,7 +4,6 @@
 #include "stages/treatment/close_up.h"
 
 namespace spruce {
-namespace {
 
 constexpr DragStyle LiceDrag = Eye_EyeDropDrag;
 
@@ -66,10 +65,7 @@ class LiceController : public Instanced<LiceController, CloseUpStage> {
   Routine Opening() override {
     MarkTaken("Lice");
     co_await FrameAndBringIn(LiceBottle, kBelowEye);
-    JumpLocal(BottleCap, {9.6f, 0, 0}, {2, 0.5f});
-    Turn(BottleCap, -50, 0.4f);
-    co_await Seconds(0.4f);
-    Hide(BottleCap);
+    co_await FlickOff(BottleCap, {9.6f, 0, 0}, {.power = 2, .seconds = 0.5f});
     AddDrag(LiceBottle, LiceDrag,
             {.name = "LiceBottle",
              .on_press = [this](ToolDrag&) { StartSpray(); },
@@ -123,8 +119,6 @@ class LiceController : public Instanced<LiceController, CloseUpStage> {
   Event AfterWork, After2ndWork;
   Ref<AudioSource> LicePop, SpraySound;
 };
-
-}  // namespace
 
 void RegisterLice(Catalogue& catalogue) {
   catalogue.Add<LiceController>("LiceController");

@@ -1,6 +1,5 @@
-#include "stages/treatment/lips_scratch.h"
-
-#include "stages/common/stage.h"
+#include "stages/treatment/scene_aware.h"
+#include "stages/treatment/tools.h"
 
 namespace spruce {
 namespace {
@@ -10,22 +9,7 @@ constexpr DragStyle _ArmyLipsScratchDrag = LipsScratchDrag;
 /// A crust that a cutter scrapes off by itself, once the player has brought it there.
 class LipsScratchStage : public Stage {
  public:
-  /// What a cutter of this name is for; without a name, any cutter.
-  ToolJob CutterJob(std::string_view name = {}) {
-    return Errand(name, TargetAt(LipsScratch), kLipsScratchReach, [this](std::size_t) { Run(CutterWork()); });
-  }
-
-  Routine CutterWork() {
-    co_await Engage();
-    Sounds().Play_ToolEffect(Sounds().RazorCome, 0.6f);
-    co_await PlayFor(LipsScratchAnim, wait_for_anim);
-    Vibration::Vibrate(12);
-    const Ref<Object> load = Gather();
-    Park(load, DestPos, {3, 0.5f});
-    co_await Seconds(0.5f);
-    Hide(load);
-    Finish("LipsScratch", AfterLipsScratch_Work, exit_);
-  }
+  LipsScratchStage(Exit exit, float scrape_seconds) : wait_for_anim(scrape_seconds), exit_(exit) {}
 
   void Describe(Schema& schema) override {
     Stage::Describe(schema);
@@ -38,24 +22,30 @@ class LipsScratchStage : public Stage {
     schema.Method("Start_Working", &LipsScratchStage::CutterWorking);
   }
 
+  /// What a cutter of this name is for; without a name, any cutter.
+  ToolJob CutterJob(std::string_view name, Restore restore = Restore::kOwn) {
+    const auto scrape = [this] { Run(CutterWork()); };
+    return Errand(name, LipsScratch, kLipsScratchReach, scrape, restore);
+  }
+
  protected:
-  LipsScratchStage(Exit exit, float scrape_seconds) : wait_for_anim(scrape_seconds), exit_(exit) {}
+  static constexpr Arc kOntoCrust{.power = 1, .seconds = 0.3f};
 
   virtual Vec3 Entry() const { return {1.83f, -0.42f, 0}; }
-  virtual void OfferCutter() = 0;
+  virtual void AddCutterDrag() = 0;
+
   /// Sets the cutter to the crust, ready for the animation.
   virtual Routine Engage() {
     JumpLocal(Cutter, {0.47f, -1.52f, 0}, kOntoCrust);
     co_await Seconds(0.3f);
     LipsScratch->Get<SpriteRenderer>()->order = 16;
   }
+
   /// Gathers the cutter and the crust into one object, to be carried off.
   virtual Ref<Object> Gather() {
     LipsScratch->SetParent(Cutter);
     return Cutter;
   }
-
-  static constexpr Arc kOntoCrust{1, 0.3f};
 
   Ref<Object> Cutter;
   Ref<Animator> LipsScratchAnim;
@@ -64,9 +54,21 @@ class LipsScratchStage : public Stage {
  private:
   Routine CutterWorking() {
     camera_.Frame();
-    BringIn(Cutter, Entry(), {3, 0.5f});
+    BringIn(Cutter, Entry(), {.power = 3, .seconds = 0.5f});
     co_await Seconds(0.5f);
-    OfferCutter();
+    AddCutterDrag();
+  }
+
+  Routine CutterWork() {
+    co_await Engage();
+    Sounds().Play_ToolEffect(Sounds().RazorCome, 0.6f);
+    co_await PlayFor(LipsScratchAnim, wait_for_anim);
+    Vibration::Vibrate(12);
+    const Ref<Object> load = Gather();
+    Park(load, DestPos, {.power = 3, .seconds = 0.5f});
+    co_await Seconds(0.5f);
+    Hide(load);
+    Finish("LipsScratch", AfterLipsScratch_Work, exit_);
   }
 
   Exit exit_;
@@ -75,36 +77,42 @@ class LipsScratchStage : public Stage {
   Event AfterLipsScratch_Work;
 };
 
+}  // namespace
+
 namespace Makeover {
 
-class LipsScratchController : public Instanced<LipsScratchController, LipsScratchStage> {
+/// Also scrapes in the Hand and Feet levels, whose scenes say where the cutter waits.
+class LipsScratchController : public SceneAware<LipsScratchController, LipsScratchStage> {
  public:
-  LipsScratchController() : Instanced(AfterCallback(1), 0) {}
+  LipsScratchController() : SceneAware(AfterCallback(1), 0) {}
 
   void Describe(Schema& schema) override {
-    Instanced::Describe(schema);
+    LipsScratchStage::Describe(schema);
     schema.Field("CutterPosition", CutterPosition);
     schema.Field("wait_for_anim", wait_for_anim);
   }
 
  private:
   Vec3 Entry() const override {
-    const std::string& scene = Scenes().ActiveName();
-    return scene == "Feet" || scene == "Hand" ? CutterPosition : Instanced::Entry();
+    return scene == "Feet" || scene == "Hand" ? CutterPosition : LipsScratchStage::Entry();
   }
-  void OfferCutter() override { AddDrag(Cutter, LipsScratchDrag, CutterJob("Cutter")); }
+
+  void AddCutterDrag() override { AddDrag(Cutter, LipsScratchDrag, CutterJob("Cutter")); }
 
   Vec3 CutterPosition{};
 };
 
 }  // namespace Makeover
 
+namespace Army {
+
+/// Takes any cutter, and stays in the scene when it is done.
 class _ArmyLipsScratchController : public Instanced<_ArmyLipsScratchController, LipsScratchStage> {
  public:
   _ArmyLipsScratchController() : Instanced(kStays, 1.5f) {}
 
  private:
-  void OfferCutter() override { AddDrag(Cutter, _ArmyLipsScratchDrag, CutterJob()); }
+  void AddCutterDrag() override { AddDrag(Cutter, _ArmyLipsScratchDrag, CutterJob({})); }
 };
 
 /// Takes off what is fixed in the mouth. The cutter joins the animated object, which then leaves as a whole.
@@ -115,21 +123,23 @@ class _ArmyLipsScratch2Controller : public LipsScratchStage {
   void Describe(Schema& schema) override {
     LipsScratchStage::Describe(schema);
     schema.Field("StartPos", StartPos);
-    schema.Field("__ArmyLipsScratch2Drag", drag_);
+    schema.Field("__ArmyLipsScratch2Drag", __ArmyLipsScratch2Drag);
   }
 
  private:
-  void OfferCutter() override { drag_->SetEnabled(true); }
+  void AddCutterDrag() override { __ArmyLipsScratch2Drag->SetEnabled(true); }
+
   Routine Engage() override {
     Cutter->SetParent(StartPos);
     JumpLocal(Cutter, {}, kOntoCrust);
     co_await Seconds(0.3f);
     Cutter->Get<SpriteRenderer>()->order = 18;
   }
+
   Ref<Object> Gather() override { return LipsScratchAnim->object(); }
 
   Ref<Object> StartPos;
-  Ref<ToolDrag> drag_;
+  Ref<ToolDrag> __ArmyLipsScratch2Drag;
 };
 
 /// A drag that the scene places on its cutter, disabled. The cutter keeps its held order when it arrives.
@@ -141,25 +151,20 @@ class _ArmyLipsScratch2Drag : public ToolDrag {
     ToolDrag::Describe(schema);
     schema.Field("_ArmyLipsScratch2Controller", controller_);
   }
-  void Loaded() override {
-    job_ = controller_->CutterJob();
-    job_.on_reach = [this](ToolDrag&, std::size_t) {
-      OnEnableFalse();
-      controller_->Run(controller_->CutterWork());
-    };
-  }
+
+  void Loaded() override { job_ = controller_->CutterJob({}, Restore::kNone); }
 
  private:
   Ref<_ArmyLipsScratch2Controller> controller_;
 };
 
-}  // namespace
+}  // namespace Army
 
 void RegisterLipsScratch(Catalogue& catalogue) {
   catalogue.Add<Makeover::LipsScratchController>("LipsScratchController");
-  catalogue.Add<_ArmyLipsScratchController>("_ArmyLipsScratchController");
-  catalogue.Add<_ArmyLipsScratch2Controller>("_ArmyLipsScratch2Controller");
-  catalogue.Add<_ArmyLipsScratch2Drag>("_ArmyLipsScratch2Drag");
+  catalogue.Add<Army::_ArmyLipsScratchController>("_ArmyLipsScratchController");
+  catalogue.Add<Army::_ArmyLipsScratch2Controller>("_ArmyLipsScratch2Controller");
+  catalogue.Add<Army::_ArmyLipsScratch2Drag>("_ArmyLipsScratch2Drag");
 }
 
 }  // namespace spruce

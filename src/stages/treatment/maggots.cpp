@@ -1,5 +1,7 @@
 #include "stages/treatment/maggots.h"
 
+#include "stages/treatment/tube.h"
+
 namespace spruce {
 
 /// What tells one set's maggots from another's.
@@ -10,7 +12,7 @@ struct MaggotsSet {
   /// How long the camera has to itself before the clipper comes.
   float framing_wait = 0;
   Vec3 clipper_entry;
-  Arc clipper_arc{2, 0.5f};
+  Arc clipper_arc{.power = 2, .seconds = 0.5f};
   /// The sorting orders of the clipper and its hand while they grip.
   int grip_order = 11, hand_order = 8;
   TubeEntry tube_entry{};
@@ -20,20 +22,20 @@ struct MaggotsSet {
 
 namespace {
 
-constexpr DragStyle Eye_ClipperDrag{.child_held = 48, .child_home = -3, .flat = true};
-constexpr DragStyle _ArmyClipperDrag = Eye_ClipperDrag;
+constexpr DragStyle Eye_ClipperDrag = kClipperDrag;
+constexpr DragStyle _ArmyClipperDrag = kClipperDrag;
 
 constexpr MaggotsSet kEye{.framing = {.size_field = "orthoSize", .position_field = "CamPos"},
                           .drag = Eye_ClipperDrag,
                           .framing_wait = 0.5f,
                           .clipper_entry = {0.65f, 2.87f, 0},
-                          .clipper_arc = {1, 0.7f},
+                          .clipper_arc = {.power = 1, .seconds = 0.7f},
                           .grip_order = 20,
                           .hand_order = 7,
                           .tube_entry = {.place = {0.93f, 2.67f, 0},
                                          .power = 1,
                                          .cap_thrown_to = {-0.8f, -6.9f, 0},
-                                         .cap_arc = {2, 0.2f}},
+                                         .cap_arc = {.power = 2, .seconds = 0.2f}},
                           .blob_scale = Vec3(0.9f)};
 constexpr MaggotsSet kMakeover{.framing = {.size_field = "orthoSize", .y_field = "Cam_y"},
                                .drag = ClipperDrag,
@@ -46,9 +48,20 @@ constexpr MaggotsSet kArmy{.framing = {.position_field = "CamMove"},
                            .blob_scale = Vec3(1.1f),
                            .exit = AfterHandOver(4)};
 
+}  // namespace
+
+namespace Makeover {
+
 /// The skin around a maggot's hole: bones that the clipper drags along, and that spring back afterwards.
 class MaggotsIK : public Component {
  public:
+  void Describe(Schema& schema) override {
+    schema.Field("IKBones", IKBones);
+    schema.Field("IKBones_Parent", IKBones_Parent);
+    schema.Field("MaggotBone", MaggotBone);
+    schema.Field("Pos2", Pos2);
+  }
+
   void ChangeParent(Ref<Object> t) {
     for (const Ref<Object>& bone : IKBones) bone->SetParent(t);
   }
@@ -71,13 +84,6 @@ class MaggotsIK : public Component {
     MaggotBone->SetLocalPosition({pos, 0});
   }
 
-  void Describe(Schema& schema) override {
-    schema.Field("IKBones", IKBones);
-    schema.Field("IKBones_Parent", IKBones_Parent);
-    schema.Field("MaggotBone", MaggotBone);
-    schema.Field("Pos2", Pos2);
-  }
-
  private:
   /// The bones, with the parent and the local position of each at rest.
   std::vector<Ref<Object>> IKBones, IKBones_Parent;
@@ -86,15 +92,17 @@ class MaggotsIK : public Component {
   Vec2 pos{};
 };
 
-class Eye_MaggotsIK : public MaggotsIK {};
-class _ArmyMaggotsIK : public MaggotsIK {};
+}  // namespace Makeover
 
-}  // namespace
+/// The close-up levels' name for the same skin.
+class Eye_MaggotsIK : public Makeover::MaggotsIK {};
 
-ToolJob Gated(Static<bool>& gate, ToolJob job) {
-  job.follows_if = job.returns_if = &gate;
-  return job;
-}
+namespace Army {
+
+/// The Army set's name for the same skin.
+class _ArmyMaggotsIK : public Makeover::MaggotsIK {};
+
+}  // namespace Army
 
 MaggotsStage::MaggotsStage(const MaggotsSet& set, Static<bool>& gate)
     : set_(set), gate_(gate), camera_(set.framing) {}
@@ -131,23 +139,14 @@ void MaggotsStage::Start() {
 Routine MaggotsStage::StartWorking() {
   camera_.Frame();
   if (set_.framing_wait > 0) co_await Seconds(set_.framing_wait);
-  BringIn(Clipper, set_.clipper_entry, set_.clipper_arc);
-  Turn(Clipper, -62.026f, 0.5f);
-  Turn(ClipperHand, -1.58f, 0.3f);
-  co_await Seconds(set_.clipper_arc.seconds);
-  const auto grip = [this](ToolDrag& drag, std::size_t i) {
-    drag.RestoreOrders();
-    ClipperWork(Maggots_List[i]);
-  };
-  AddDrag(
-      Clipper, set_.drag,
-      Gated(gate_,
-            {.name = "Clipper", .targets = TargetsIn(Maggots_List), .reach = set_.reach, .on_reach = grip}));
+  co_await BringClipperIn(Clipper, ClipperHand, set_.clipper_entry, set_.clipper_arc);
+  const auto grip = [this](std::size_t i) { ClipperWork(Maggots_List[i]); };
+  AddDrag(Clipper, set_.drag,
+          Gated(gate_, Errand("Clipper", TargetsIn(Maggots_List), set_.reach, grip, Restore::kBoth)));
   MaggotSound->Play();
 }
 
 void MaggotsStage::ClipperWork(Ref<Object> maggot) {
-  RemoveDrag(Clipper);
   Clipper->SetParent(maggot->Parent());
   MoveLocal(Clipper, {1.061f, 0.22f, 0}, 0.3f);
   Turn(Clipper, Rotz, 0.3f);
@@ -158,7 +157,7 @@ void MaggotsStage::ClipperWork(Ref<Object> maggot) {
 
 Routine MaggotsStage::Work2(Ref<Object> maggot) {
   co_await Seconds(0.3f);
-  const Ref<MaggotsIK> _MaggotsIK = maggot->Parent()->Get<MaggotsIK>();
+  _MaggotsIK = maggot->Parent()->Get<Makeover::MaggotsIK>();
   maggot->SetParent(Clipper);
   _MaggotsIK->ChangeParent(Clipper);
   Turn(ClipperHand, -2.7f, 0.3f);
@@ -173,7 +172,7 @@ Routine MaggotsStage::Work2(Ref<Object> maggot) {
   Vibration::Vibrate(30);
   _MaggotsIK->IKBoneReset();
   MaggotSound->Stop();
-  Jump(Clipper, DestObj->Position(), {4, 1.1f});
+  Jump(Clipper, DestObj->Position(), {.power = 4, .seconds = 1.1f});
   co_await Seconds(0.1f);
   _MaggotsIK->ParentReset();
   co_await Seconds(0.8f);
@@ -195,10 +194,9 @@ Routine MaggotsStage::StartTubeWorking() {
     drag.RestoreOrder();
     Run(TubeWork(Cream_List[i]));
   };
-  AddDrag(
-      Tube, set_.drag,
-      Gated(gate_,
-            {.name = "Tube", .targets = TargetsIn(Cream_List), .reach = set_.reach, .on_reach = squeeze}));
+  const ToolJob job{
+      .name = "Tube", .targets = TargetsIn(Cream_List), .reach = set_.reach, .on_reach = squeeze};
+  AddDrag(Tube, set_.drag, Gated(gate_, job));
 }
 
 Routine MaggotsStage::TubeWork(Ref<Object> cream) {
@@ -218,15 +216,15 @@ Routine MaggotsStage::TubeWork(Ref<Object> cream) {
 
 Eye_MaggotsController::Eye_MaggotsController() : Instanced(kEye, Dragging) {}
 Makeover::MaggotsController::MaggotsController() : Instanced(kMakeover, Dragging) {}
-_ArmyMaggotsController::_ArmyMaggotsController() : Instanced(kArmy, Dragging) {}
+Army::_ArmyMaggotsController::_ArmyMaggotsController() : Instanced(kArmy, Dragging) {}
 
 void RegisterMaggots(Catalogue& catalogue) {
   catalogue.Add<Eye_MaggotsController>("Eye_MaggotsController");
   catalogue.Add<Makeover::MaggotsController>("MaggotsController");
-  catalogue.Add<_ArmyMaggotsController>("_ArmyMaggotsController");
+  catalogue.Add<Army::_ArmyMaggotsController>("_ArmyMaggotsController");
   catalogue.Add<Eye_MaggotsIK>("Eye_MaggotsIK");
-  catalogue.Add<MaggotsIK>("MaggotsIK");
-  catalogue.Add<_ArmyMaggotsIK>("_ArmyMaggotsIK");
+  catalogue.Add<Makeover::MaggotsIK>("MaggotsIK");
+  catalogue.Add<Army::_ArmyMaggotsIK>("_ArmyMaggotsIK");
 }
 
 }  // namespace spruce

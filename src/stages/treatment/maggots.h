@@ -2,31 +2,27 @@
 
 #include <vector>
 
-#include "stages/treatment/tube.h"
+#include "stages/treatment/tools.h"
 
 namespace spruce {
 
-/// Carries the maggots' clipper and tube, and the Eye level's lip cream and tartar clipper.
-inline constexpr DragStyle ClipperDrag{.child_held = 48, .child_home = -3, .home_power = 0.5f, .flat = true};
-
-/// The same job for a tool that neither moves nor goes home while `gate` is closed.
-ToolJob Gated(Static<bool>& gate, ToolJob job);
-
+namespace Makeover {
+class MaggotsIK;
+}
 struct MaggotsSet;
 
 /// Maggots pulled from their holes with a clipper, one at a time, and a tube of cream for the wounds.
 class MaggotsStage : public Stage {
  public:
-  void MaggotControl_Start() { Run(StartWorking()); }
-  /// The camera's size while the clipper works. Set it before the start.
-  float& orthoSize() { return camera_.framing.size; }
+  MaggotsStage(const MaggotsSet& set, Static<bool>& gate);
 
   void Describe(Schema& schema) override;
   /// Opens the gate, and sets the maggots wriggling.
   void Start() override;
 
- protected:
-  MaggotsStage(const MaggotsSet& set, Static<bool>& gate);
+  void MaggotControl_Start() { Run(StartWorking()); }
+  /// The camera's size while the clipper works. Set it before the start.
+  float& orthoSize() { return camera_.framing.size; }
 
  private:
   Routine StartWorking();
@@ -43,31 +39,43 @@ class MaggotsStage : public Stage {
   Ref<Object> Clipper, ClipperHand, Tube, TubeCap, DestObj;
   /// The clipper's angle in a hole's space while it grips.
   float Rotz = 0;
+  /// The hole of the maggot in hand.
+  Ref<Makeover::MaggotsIK> _MaggotsIK;
   Ref<SpriteRenderer> Clipper_Sp, ClipperHand_Sp;
   Ref<AudioSource> MaggotSound, MaggotOut;
   Event AfterMaggot_Work;
 };
 
+/// The close-up levels' maggots, whose clipper waits for the camera.
 class Eye_MaggotsController : public Instanced<Eye_MaggotsController, MaggotsStage> {
  public:
   Eye_MaggotsController();
+
   static inline Static<bool> Dragging;
 };
 
 namespace Makeover {
 
+/// Also started by the Hand and Eye levels. The Eye level's lip cream and tartar share its gate.
 class MaggotsController : public Instanced<MaggotsController, MaggotsStage> {
  public:
   MaggotsController();
+
   static inline Static<bool> Dragging;
 };
 
 }  // namespace Makeover
 
+namespace Army {
+
+/// Its gate also holds the Army stitches' clipper.
 class _ArmyMaggotsController : public Instanced<_ArmyMaggotsController, MaggotsStage> {
  public:
   _ArmyMaggotsController();
+
   static inline Static<bool> Dragging;
 };
+
+}  // namespace Army
 
 }  // namespace spruce

@@ -1,4 +1,4 @@
-#include "stages/common/stage.h"
+#include "stages/treatment/tools.h"
 
 namespace spruce {
 namespace {
@@ -16,27 +16,26 @@ struct Soaking {
   Arc bottle_out, pliers_out;
 };
 
-constexpr Soaking kAtFace{.bottle = {-1.74f, -1.4f, 0},
-                          .pliers = {1.98f, -4.04f, 0},
-                          .pouring = {1.5f, -2.29f, 0},
-                          .arc = {3, 0.5f},
-                          .turn_seconds = 0.4f,
-                          .arrival_wait = 0.55f,
-                          .cap_wait = 0.4f,
-                          .tilt_wait = 0.5f,
-                          .bottle_out = {3, 0.5f},
-                          .pliers_out = {3, 0.5f}};
-
 constexpr Soaking kAtEye{.bottle = {0.465f, 4.456f, 0},
                          .pliers = {1.19f, 3.05f, 0},
                          .pouring = {0.956f, 3.754f, 0},
-                         .arc = {1, 0.7f},
+                         .arc = {.power = 1, .seconds = 0.7f},
                          .turn_seconds = 0.6f,
                          .arrival_wait = 0.75f,
                          .cap_wait = 0.47f,
                          .tilt_wait = 0.75f,
-                         .bottle_out = {1, 0.6f},
-                         .pliers_out = {1, 0.5f}};
+                         .bottle_out = {.power = 1, .seconds = 0.6f},
+                         .pliers_out = {.power = 1, .seconds = 0.5f}};
+constexpr Soaking kAtFace{.bottle = {-1.74f, -1.4f, 0},
+                          .pliers = {1.98f, -4.04f, 0},
+                          .pouring = {1.5f, -2.29f, 0},
+                          .arc = {.power = 3, .seconds = 0.5f},
+                          .turn_seconds = 0.4f,
+                          .arrival_wait = 0.55f,
+                          .cap_wait = 0.4f,
+                          .tilt_wait = 0.5f,
+                          .bottle_out = {.power = 3, .seconds = 0.5f},
+                          .pliers_out = {.power = 3, .seconds = 0.5f}};
 
 /// What tells one set's antiseptic stage from another's.
 struct PayodineSet {
@@ -48,16 +47,16 @@ struct PayodineSet {
   Exit exit;
 };
 
-constexpr PayodineSet kMakeover{.framing = {.size_field = "orthoSize", .y_field = "Cam_y"},
-                                .drag = PayodineDrag,
-                                .soaking = kAtFace,
-                                .dab = 0.011f,
-                                .exit = AfterHandOver(4)};
 constexpr PayodineSet kEye{.framing = {.size_field = "orthoSize", .position_field = "CamPos"},
                            .drag = Eye_PayodineDrag,
                            .soaking = kAtEye,
                            .dab = 0.01f,
                            .exit = AfterHandOver(2)};
+constexpr PayodineSet kMakeover{.framing = {.size_field = "orthoSize", .y_field = "Cam_y"},
+                                .drag = PayodineDrag,
+                                .soaking = kAtFace,
+                                .dab = 0.011f,
+                                .exit = AfterHandOver(4)};
 constexpr PayodineSet kArmy{.framing = {.size_field = "Cam_zoom"},
                             .drag = _ArmyPayodineDrag,
                             .soaking = kAtFace,
@@ -122,16 +121,14 @@ class PayodineStage : public Stage {
             {.name = "Plaier",
              .on_press = [this](ToolDrag&) { PickUp(); },
              .on_release = [this](ToolDrag&) { PutDown(); },
-             .on_home = [this](ToolDrag& drag) { SetStainOrder(drag.Sort + 1); },
+             .on_home = [this](ToolDrag& drag) { SortChild(Plaier, 1, drag.Sort + 1); },
              .targets = [this] { return WoundPlaces(); },
              .reach = 0.85f,
              .on_reach = [this](ToolDrag& drag, std::size_t) { Dab(drag); }});
   }
 
-  void SetStainOrder(int order) { Plaier->Child(1)->Get<SpriteRenderer>()->order = order; }
-
   void PickUp() {
-    SetStainOrder(51);
+    SortChild(Plaier, 1, 51);
     for (const Ref<SpriteRenderer>& wound : AllWounds) ShowHint(wound);
   }
 
@@ -170,7 +167,9 @@ class PayodineStage : public Stage {
 
   const PayodineSet& set_;
   StageCamera camera_{set_.framing};
-  Ref<Object> PayoBottle, BottleCap, Plaier, DestPos;
+  Ref<Object> PayoBottle, BottleCap, DestPos;
+  /// Its second child is the stain on its cotton.
+  Ref<Object> Plaier;
   std::vector<Ref<SpriteRenderer>> AllWounds;
   Ref<ParticleSystem> PayoPar;
   Ref<SpriteRenderer> CottonDrop;

@@ -28,7 +28,7 @@ Routine PimpleStage::Prick() {
 void PimpleStage::Squeeze(int legs) { Move(Blister_Tool, Blister_Dot->Position(), 0.24f).Yoyo(legs); }
 
 void PimpleStage::SendOff(Ref<Object> tool, float power) {
-  JumpLocal(tool, DestPos->Position(), {power, 0.5f});
+  JumpLocal(tool, DestPos->Position(), {.power = power, .seconds = 0.5f});
 }
 
 }  // namespace spruce

@@ -1,19 +1,18 @@
 #pragma once
 
-#include "stages/common/stage.h"
+#include "stages/treatment/tools.h"
 
 namespace spruce {
-
-/// Carries the pimple tools, and the ring cutters of the Hand and Eye levels.
-inline constexpr DragStyle LargePopDrag{.child_held = 51, .child_home = 1};
 
 /// What the two pimple stages share: a pin that pricks a pimple's head, and a blister tool to press it.
 class PimpleStage : public Stage {
  public:
+  explicit PimpleStage(const Framing& framing) : camera_(framing) {}
+
   void Describe(Schema& schema) override;
 
  protected:
-  explicit PimpleStage(const Framing& framing) : camera_(framing) {}
+  static constexpr float kWorkingAngle = 38;
 
   /// Tilts a tool and brings it to `pos1`.
   Routine Approach(Ref<Object> tool);
@@ -21,9 +20,8 @@ class PimpleStage : public Stage {
   Routine Prick();
   /// Presses the blister tool onto the head and lifts it again, `legs` moves in all.
   void Squeeze(int legs);
+  /// The parking spot's world position is taken as a local one.
   void SendOff(Ref<Object> tool, float power);
-
-  static constexpr float kWorkingAngle = 38;
 
   StageCamera camera_;
   Ref<Object> Pin_Tool, Blister_Tool, DestPos;

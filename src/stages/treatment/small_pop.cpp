@@ -27,6 +27,8 @@ constexpr SmallPopSet kArmy{.framing = {.y_field = "CamYPosition"}, .drag = _Arm
 /// A scatter of small pimples. The player pricks one at a time, and the blister tool empties it by itself.
 class SmallPopStage : public PimpleStage {
  public:
+  explicit SmallPopStage(const SmallPopSet& set) : PimpleStage(set.framing), set_(set) {}
+
   void Describe(Schema& schema) override {
     PimpleStage::Describe(schema);
     schema.Field("All_Blisters", All_Blisters);
@@ -35,19 +37,16 @@ class SmallPopStage : public PimpleStage {
   }
 
  protected:
-  explicit SmallPopStage(const SmallPopSet& set) : PimpleStage(set.framing), set_(set) {}
-
   virtual void Frame() { camera_.Frame(); }
 
  private:
   Routine PinTool_Start() {
     Frame();
-    BringIn(Pin_Tool, set_.pin_entry, {set_.power, 0.5f});
+    BringIn(Pin_Tool, set_.pin_entry, {.power = set_.power, .seconds = 0.5f});
     Turn(Pin_Tool, 0, 0.4f);
     co_await Seconds(0.5f);
-    AddDrag(Pin_Tool, set_.drag,
-            Errand("PinTool", TargetsIn(All_Blisters), set_.reach,
-                   [this](std::size_t i) { Run(PinTool_Work(All_Blisters[i])); }));
+    const auto prick = [this](std::size_t i) { Run(PinTool_Work(All_Blisters[i])); };
+    AddDrag(Pin_Tool, set_.drag, Errand("PinTool", TargetsIn(All_Blisters), set_.reach, prick));
   }
 
   Routine PinTool_Work(Ref<Object> blister) {
@@ -104,6 +103,9 @@ class SmallPopStage : public PimpleStage {
   Event AfterSmallPop;
 };
 
+}  // namespace
+
+/// The close-up levels' small pimples.
 class Eye_SmallPopController : public Instanced<Eye_SmallPopController, SmallPopStage> {
  public:
   Eye_SmallPopController() : Instanced(kEye) {}
@@ -111,6 +113,7 @@ class Eye_SmallPopController : public Instanced<Eye_SmallPopController, SmallPop
 
 namespace Makeover {
 
+/// Zooms, and leaves the camera where it stands.
 class SmallPopController : public Instanced<SmallPopController, SmallPopStage> {
  public:
   SmallPopController() : Instanced(kMakeover) {}
@@ -118,6 +121,9 @@ class SmallPopController : public Instanced<SmallPopController, SmallPopStage> {
 
 }  // namespace Makeover
 
+namespace Army {
+
+/// Centres the camera, and wants the pin nearer.
 class _ArmySmallPopController : public Instanced<_ArmySmallPopController, SmallPopStage> {
  public:
   _ArmySmallPopController() : Instanced(kArmy) {}
@@ -129,12 +135,12 @@ class _ArmySmallPopController : public Instanced<_ArmySmallPopController, SmallP
   }
 };
 
-}  // namespace
+}  // namespace Army
 
 void RegisterSmallPop(Catalogue& catalogue) {
   catalogue.Add<Eye_SmallPopController>("Eye_SmallPopController");
   catalogue.Add<Makeover::SmallPopController>("SmallPopController");
-  catalogue.Add<_ArmySmallPopController>("_ArmySmallPopController");
+  catalogue.Add<Army::_ArmySmallPopController>("_ArmySmallPopController");
 }
 
 }  // namespace spruce

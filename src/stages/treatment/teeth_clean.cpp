@@ -1,7 +1,11 @@
 #include "stages/common/stage.h"
+#include "stages/treatment/scene_aware.h"
 
 namespace spruce {
 namespace {
+
+constexpr DragStyle TeethCleanDrag{.flat = true};
+constexpr DragStyle _ArmyTeethCleanDrag = TeethCleanDrag;
 
 /// What tells one set's teeth stage from another's.
 struct TeethSet {
@@ -10,9 +14,6 @@ struct TeethSet {
   float rinse;
   Exit exit;
 };
-
-constexpr DragStyle TeethCleanDrag{.flat = true};
-constexpr DragStyle _ArmyTeethCleanDrag = TeethCleanDrag;
 
 constexpr TeethSet kMakeover{.drag = TeethCleanDrag, .rinse = 0.01f, .exit = AfterCallback(1)};
 constexpr TeethSet kArmy{.drag = _ArmyTeethCleanDrag, .rinse = 0.011f, .exit = AfterHandOver(4)};
@@ -43,6 +44,17 @@ class TeethCleanStage : public Stage {
   void Start() override { Run(Opening()); }
 
  protected:
+  virtual Routine Opening() {
+    camera_.Frame();
+    BringIn(Brush, {-0.42f, -4.58f, 0}, kHop);
+    co_await Seconds(0.51f);
+    Sounds().Play_ToolEffect(Sounds().RazorCome, 0.6f);
+    co_await PlayFor(BrushAnim, 2.3f);
+    ToolJob job = Rubbing("Brush", &TeethCleanStage::Scrub);
+    job.on_release = [this](ToolDrag&) { StopSounds(); };
+    AddDrag(Brush, set_.drag, std::move(job));
+  }
+
   Routine waterFlossWorking() {
     Park(Brush, DestPos, kHop);
     co_await Seconds(0.5f);
@@ -61,17 +73,6 @@ class TeethCleanStage : public Stage {
   Ref<Object> WhiteTeeth;
 
  private:
-  Routine Opening() {
-    camera_.Frame();
-    BringIn(Brush, {-0.42f, -4.58f, 0}, kHop);
-    co_await Seconds(0.51f);
-    Sounds().Play_ToolEffect(Sounds().RazorCome, 0.6f);
-    co_await PlayFor(BrushAnim, 2.3f);
-    ToolJob job = Rubbing("Brush", &TeethCleanStage::Scrub);
-    job.on_release = [this](ToolDrag&) { StopSounds(); };
-    AddDrag(Brush, set_.drag, std::move(job));
-  }
-
   /// The job of a tool that does `work` on each frame in which it moves over the teeth.
   ToolJob Rubbing(std::string_view name, void (TeethCleanStage::*work)()) {
     const auto rub = [this, work](ToolDrag& drag, std::size_t) {
@@ -140,26 +141,19 @@ class TeethCleanStage : public Stage {
 namespace Makeover {
 
 /// In the Eye level it only flosses, and `WhiteTeeth` is a film that washes off with the foam.
-class TeethCleanController : public Instanced<TeethCleanController, TeethCleanStage> {
+class TeethCleanController : public SceneAware<TeethCleanController, TeethCleanStage> {
  public:
-  TeethCleanController() : Instanced(kMakeover) {}
-
-  void Awake() override {
-    Instanced::Awake();
-    scene = Scenes().ActiveName();
-  }
-
-  void Start() override { InEyeLevel() ? Run(waterFlossWorking()) : TeethCleanStage::Start(); }
+  TeethCleanController() : SceneAware(kMakeover) {}
 
  private:
   bool InEyeLevel() const { return scene.find("Eye") != scene.npos; }
+
+  Routine Opening() override { return InEyeLevel() ? waterFlossWorking() : TeethCleanStage::Opening(); }
 
   void Rinse() override {
     TeethCleanStage::Rinse();
     if (InEyeLevel()) StepAlpha(WhiteTeeth->Get<SpriteRenderer>(), -0.01f);
   }
-
-  std::string scene;
 };
 
 }  // namespace Makeover

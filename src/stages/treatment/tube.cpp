@@ -7,19 +7,30 @@ constexpr float kOnItsSide = -90;
 
 }  // namespace
 
-Routine CreamWork::WoundHeal() {
-  co_await Seconds(1);
-  for (const Ref<SpriteRenderer>& wound : Wounds) wound->SetEnabled(false);
-  Fade(_Cream, 0, 1);
-}
+namespace Makeover {
 
 void CreamWork::Describe(Schema& schema) {
   schema.Field("Wounds", Wounds);
   schema.Field("_Cream", _Cream);
 }
 
+Routine CreamWork::WoundHeal() {
+  co_await Seconds(1);
+  for (const Ref<SpriteRenderer>& wound : Wounds) wound->SetEnabled(false);
+  Fade(_Cream, 0, 1);
+}
+
+}  // namespace Makeover
+
+namespace Army {
+
+/// The Army set's name for the same blob.
+class _ArmyCreamWork : public Makeover::CreamWork {};
+
+}  // namespace Army
+
 Routine OpenTube(Ref<Object> tube, Ref<Object> cap, TubeEntry entry) {
-  BringIn(tube, entry.place, {entry.power, 0.5f});
+  BringIn(tube, entry.place, {.power = entry.power, .seconds = 0.5f});
   co_await OpenCap(cap, entry.cap_thrown_to, entry.cap_arc);
   co_await Seconds(entry.cap_arc.seconds);
   Hide(cap);
@@ -45,22 +56,22 @@ Routine SqueezeOut(Ref<Object> cream, Vec3 scale) {
 Routine ApplyCream(Ref<Object> tube, Ref<Object> cream, Vec3 scale) {
   co_await AimTube(tube, cream);
   co_await SqueezeOut(cream, scale);
-  const Ref<CreamWork> blob = cream->Get<CreamWork>();
+  const Ref<Makeover::CreamWork> blob = cream->Get<Makeover::CreamWork>();
   blob->Run(blob->WoundHeal());
   co_await Seconds(0.3f);
-  JumpLocal(tube, {Vec2(tube->LocalPosition()) + Vec2(0.3f, 0.4f), 0}, {1, 0.3f});
+  JumpLocal(tube, {Vec2(tube->LocalPosition()) + Vec2(0.3f, 0.4f), 0}, {.power = 1, .seconds = 0.3f});
   Vibration::Vibrate(10);
 }
 
 Routine PutTubeAway(Ref<Object> tube, Ref<Object> spot) {
-  Jump(tube, spot->Position(), {2, 0.5f});
+  Jump(tube, spot->Position(), {.power = 2, .seconds = 0.5f});
   Turn(tube, kOnItsSide, 0.3f);
   co_await Seconds(0.5f);
 }
 
 void RegisterTube(Catalogue& catalogue) {
-  catalogue.Add<CreamWork>("CreamWork");
-  catalogue.Add<_ArmyCreamWork>("_ArmyCreamWork");
+  catalogue.Add<Makeover::CreamWork>("CreamWork");
+  catalogue.Add<Army::_ArmyCreamWork>("_ArmyCreamWork");
 }
 
 }  // namespace spruce

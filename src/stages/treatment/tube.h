@@ -8,20 +8,22 @@
 
 namespace spruce {
 
+namespace Makeover {
+
 /// A blob of cream, which heals the wounds beneath it and then soaks in.
 class CreamWork : public Component {
  public:
+  void Describe(Schema& schema) override;
+
   /// To be run on this component, so that it ends if the blob goes away.
   Routine WoundHeal();
-
-  void Describe(Schema& schema) override;
 
  private:
   std::vector<Ref<SpriteRenderer>> Wounds;
   Ref<SpriteRenderer> _Cream;
 };
 
-class _ArmyCreamWork : public CreamWork {};
+}  // namespace Makeover
 
 /// How a tube comes in and loses its cap.
 struct TubeEntry {
@@ -29,7 +31,7 @@ struct TubeEntry {
   float power = 2;
   Vec3 cap_thrown_to{-16.47f, 9, 0};
   /// The tube is ready once a jump of this length is over, whether or not it had a cap to throw.
-  Arc cap_arc{2, 0.5f};
+  Arc cap_arc{.power = 2, .seconds = 0.5f};
 };
 
 /// Brings a tube in as it stands, opens it, and ends when it is ready for its drag.

@@ -1,18 +1,7 @@
 #include "stages/treatment/wash.h"
 
 namespace spruce {
-namespace {
-
-/// The close-up levels' name for the same bubble.
-class Eye_BubbleSpa : public BubbleSpa {};
-
-/// A bubble that finds its own sprite.
-class _ArmyBubbleSpa : public BubbleSpa {
- public:
-  void Awake() override { sp = object().Get<SpriteRenderer>(); }
-};
-
-}  // namespace
+namespace Makeover {
 
 void BubbleSpa::Describe(Schema& schema) {
   schema.Optional("sp", sp);
@@ -24,6 +13,21 @@ void BubbleSpa::Describe(Schema& schema) {
 void BubbleSpa::BubbleWork() { PopIn(sp, BubbleSScale, Sounds().ShampooBubble); }
 void BubbleSpa::ShowerWork() { PopOut(object()); }
 
+}  // namespace Makeover
+
+/// The close-up levels' name for the same bubble.
+class Eye_BubbleSpa : public Makeover::BubbleSpa {};
+
+namespace Army {
+
+/// A bubble that finds its own sprite.
+class _ArmyBubbleSpa : public Makeover::BubbleSpa {
+ public:
+  void Awake() override { sp = object().Get<SpriteRenderer>(); }
+};
+
+}  // namespace Army
+
 void PopIn(Ref<SpriteRenderer> sprite, Vec3 scale, const Clip& sound) {
   sprite->SetEnabled(true);
   Scale(sprite->object(), scale, 0.2f);
@@ -34,12 +38,16 @@ void PopOut(Ref<Object> object) { Scale(object, 0, 0.2f).Eased(Ease::kOutBounce)
 
 void Lather(Object& bubble) {
   bubble.tag = kRinsing.tag;
-  bubble.Get<BubbleSpa>()->BubbleWork();
+  bubble.Get<Makeover::BubbleSpa>()->BubbleWork();
 }
 
 void Rinse(Object& bubble) {
   Destroy(bubble.Get<CircleCollider>());
-  bubble.Get<BubbleSpa>()->ShowerWork();
+  bubble.Get<Makeover::BubbleSpa>()->ShowerWork();
+}
+
+void ClearFoam(const std::vector<Ref<Object>>& bubbles) {
+  for (const Ref<Object>& bubble : bubbles) bubble->Get<Makeover::BubbleSpa>()->ShowerWork();
 }
 
 void RunWater(Ref<Object> shower, float volume) {
@@ -60,9 +68,9 @@ void WashCounter::Count(Object& other) {
 }
 
 void RegisterWash(Catalogue& catalogue) {
-  catalogue.Add<BubbleSpa>("BubbleSpa");
   catalogue.Add<Eye_BubbleSpa>("Eye_BubbleSpa");
-  catalogue.Add<_ArmyBubbleSpa>("_ArmyBubbleSpa");
+  catalogue.Add<Makeover::BubbleSpa>("BubbleSpa");
+  catalogue.Add<Army::_ArmyBubbleSpa>("_ArmyBubbleSpa");
 }
 
 }  // namespace spruce

@@ -9,13 +9,15 @@
 
 namespace spruce {
 
+namespace Makeover {
+
 /// A puff of foam, which pops up when it is lathered and shrinks away when it is rinsed.
 class BubbleSpa : public Component {
  public:
+  void Describe(Schema& schema) override;
+
   void BubbleWork();
   void ShowerWork();
-
-  void Describe(Schema& schema) override;
 
  protected:
   Ref<SpriteRenderer> sp;
@@ -26,11 +28,16 @@ class BubbleSpa : public Component {
   std::vector<Sprite> AllBubbles;
 };
 
+}  // namespace Makeover
+
 void PopIn(Ref<SpriteRenderer> sprite, Vec3 scale, const Clip& sound);
 void PopOut(Ref<Object> object);
 /// Shows a bubble and makes it rinsable.
 void Lather(Object& bubble);
+/// Shrinks a bubble away, and takes its collider.
 void Rinse(Object& bubble);
+/// Shrinks away whatever foam the shower missed.
+void ClearFoam(const std::vector<Ref<Object>>& bubbles);
 /// The water of a shower is its first two children.
 void RunWater(Ref<Object> shower, float volume);
 void StopWater(Ref<Object> shower);

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "stages/treatment/lips_scratch.h"
+#include "stages/treatment/tools.h"
 #include "stages/treatment/tube.h"
 
 namespace spruce {
@@ -10,6 +10,7 @@ namespace Makeover {
 class WormsLayerController : public Stage {
  public:
   void Describe(Schema& schema) override {
+    Stage::Describe(schema);
     schema.Field("Wormlayer", Wormlayer);
     schema.Field("CuttingAnims", CuttingAnims);
     schema.Field("Cream_List", Cream_List);
@@ -33,8 +34,8 @@ class WormsLayerController : public Stage {
 
  private:
   /// While the gate is closed the tool is still carried about, but it hits nothing and does not go home.
-  static void Offer(Ref<Object> tool, std::string_view name, const std::vector<Ref<Object>>& places,
-                    std::function<void(std::size_t)> arrived) {
+  static void AddToolDrag(Ref<Object> tool, std::string_view name, const std::vector<Ref<Object>>& places,
+                          std::function<void(std::size_t)> arrived) {
     const Targets targets = [all = TargetsIn(places)] { return *Dragging ? all() : std::vector<Vec3>(); };
     ToolJob job = Errand(name, targets, kLipsScratchReach, std::move(arrived));
     job.returns_if = &Dragging;
@@ -43,14 +44,14 @@ class WormsLayerController : public Stage {
 
   Routine StartWorking() {
     Dragging = true;
-    co_await OfferPeeler();
+    co_await BringPeeler();
     Show(Hint);
   }
 
-  Routine OfferPeeler() {
-    BringIn(WormLayerTool, {2.6f, -2, 0}, {2, 0.5f});
+  Routine BringPeeler() {
+    BringIn(WormLayerTool, {2.6f, -2, 0}, {.power = 2, .seconds = 0.5f});
     co_await Seconds(0.5f);
-    Offer(WormLayerTool, "WormsTool", Wormlayer, [](std::size_t layer) { instance->Peel(layer); });
+    AddToolDrag(WormLayerTool, "WormsTool", Wormlayer, [this](std::size_t i) { Peel(i); });
   }
 
   void Peel(std::size_t layer) {
@@ -60,8 +61,7 @@ class WormsLayerController : public Stage {
 
   void AssignAnim(std::size_t num) {
     count = num;
-    CutterAnim->SetEnabled(true);
-    CutterAnim->Rebind();
+    Restart(CutterAnim);
     CutterAnim->Play(CuttingAnims.at(num));
     PeelingSound->Play();
   }
@@ -77,7 +77,7 @@ class WormsLayerController : public Stage {
     co_await Seconds(0.1f);
     Turn(WormLayerTool, 0, 0.8f);
     co_await Seconds(0.3f);
-    Park(WormLayerTool, DestObj, {1, 1});
+    Park(WormLayerTool, DestObj, {.power = 1, .seconds = 1});
     co_await Seconds(0.5f);
 
     std::erase(Wormlayer, layer);
@@ -88,19 +88,19 @@ class WormsLayerController : public Stage {
       Show(TubeWorm);
       WormCutt_Work.Raise();
     } else {
-      co_await OfferPeeler();
+      co_await BringPeeler();
     }
   }
 
   Routine StartTube() {
     Dragging = false;
     co_await LayOutTube(TubeWorm, TubeCap);
-    OfferTube();
+    AddTubeDrag();
   }
 
-  void OfferTube() {
+  void AddTubeDrag() {
     Dragging = true;
-    Offer(TubeWorm, "TubeWorm", Cream_List, [this](std::size_t cream) { Run(TubeWork(Cream_List[cream])); });
+    AddToolDrag(TubeWorm, "TubeWorm", Cream_List, [this](std::size_t i) { Run(TubeWork(Cream_List[i])); });
   }
 
   Routine TubeWork(Ref<Object> cream) {
@@ -109,7 +109,7 @@ class WormsLayerController : public Stage {
     std::erase(Cream_List, cream);
     co_await Seconds(0.5f);
     if (!Cream_List.empty()) {
-      OfferTube();
+      AddTubeDrag();
       co_return;
     }
     co_await PutTubeAway(TubeWorm, DestObj);

@@ -8,22 +8,98 @@ constexpr DragStyle EarBudDrag{.child_held = {}, .home_power = 0.6f, .taps = fal
 
 /// Where the lash tweezers and the lid cleaner wait.
 constexpr Vec3 kBelowEye{0.94f, 0.39f, 0};
-constexpr Arc kLowHop{1, 0.5f}, kHighHop{2, 0.5f};
+constexpr Arc kLowHop{.power = 1, .seconds = 0.5f}, kHighHop{.power = 2, .seconds = 0.5f};
 
-/// Lets the player bring a tool to its target.
-void AwaitAt(Ref<Object> target, Ref<Object> tool, std::string_view name, std::function<void()> arrived) {
-  AddDrag(tool, EarBudDrag,
-          Errand(name, TargetAt(target), 0.7f, [arrived = std::move(arrived)](std::size_t) { arrived(); }));
+/// Every jump of these tools goes at an even pace.
+Tween& Hop(Ref<Object> tool, Vec3 place, Arc arc) { return JumpLocal(tool, place, arc).Eased(Ease::kLinear); }
+
+void AddToolDrag(Ref<Object> tool, std::string_view name, Ref<Object> target, std::function<void()> arrived) {
+  AddDrag(tool, EarBudDrag, Errand(name, target, 0.7f, std::move(arrived)));
 }
+
+/// How the tweezers take one lash. They grip and tug in the world's space, and pull in their parent's.
+struct Pluck {
+  std::string_view tool_name;
+  Vec3 grip;
+  float grip_angle, tip_angle;
+  Vec3 tug, pull;
+  float pull_angle;
+  /// From the start of the pull until they leave.
+  float pause;
+};
+
+constexpr Pluck kLowerPluck{.tool_name = "ClipperLash",
+                            .grip = {1.421f, 1.611f, 0},
+                            .grip_angle = -37.01f,
+                            .tip_angle = -3.99f,
+                            .tug = {1.421f, 1.545f, 0},
+                            .pull = {1.289f, 1.225f, 0},
+                            .pull_angle = -60,
+                            .pause = 0.2f};
+constexpr Pluck kUpperPluck{.tool_name = "ClipperLashUpper",
+                            .grip = {1.21f, 2.28f, 0},
+                            .grip_angle = -10.85f,
+                            .tip_angle = -3.12f,
+                            .tug = {1.421f, 2.55f, 0},
+                            .pull = {0.84f, 1.16f, 0},
+                            .pull_angle = -50.85f,
+                            .pause = 0.8f};
+
+/// An ingrown lash, and the tweezers that pluck it.
+struct Lash {
+  Routine TweezersIn(std::function<void()> arrived) const {
+    PlayToolOut();
+    co_await Hop(tool, kBelowEye, kLowHop);
+    AddToolDrag(tool, pluck.tool_name, target, std::move(arrived));
+    Show(hint);
+  }
+
+  Routine Remove() const {
+    Hide(hint);
+    Move(tool, pluck.grip, 0.4f);
+    Turn(tool, pluck.grip_angle, 0.5f);
+    co_await Seconds(0.7f);
+    Turn(tool->Child(0), pluck.tip_angle, 0.3f);
+    co_await Seconds(0.3f);
+    hair->SetParent(tool);
+    co_await Seconds(0.3f);
+    LenseTeatment::instance->TuserPluckSound->Play();
+    Move(tool, pluck.tug, 0.5f).Yoyo(2);
+    co_await Seconds(0.5f);
+    Hop(tool, pluck.pull, kHighHop);
+    Turn(tool, pluck.pull_angle, 0.5f);
+    co_await Seconds(pluck.pause);
+    Hop(tool, {19.45f, 0.83f, 0}, kLowHop);
+    co_await Seconds(0.2f);
+  }
+
+  const Pluck& pluck;
+  Ref<Object> tool, hint, hair, target;
+};
+
+}  // namespace
 
 /// The player wipes the lid with a cotton cleaner. Afterwards the injection is offered.
 class EyeCleaning : public Component {
  public:
-  static inline Ref<EyeCleaning> instance;
+  void Describe(Schema& schema) override {
+    schema.Field("EarBudCleaner", EarBudCleaner);
+    schema.Field("Hint", Hint);
+    schema.Field("EyeDirt2", EyeDirt2);
+    schema.Field("EarBudImg2", EarBudImg2);
+    schema.Field("EarBudImgdirt", EarBudImgdirt);
+    schema.Field("Tumer_WatchAdBtn", Tumer_WatchAdBtn);
+    schema.Field("InjectionObj", InjectionObj);
+    schema.Field("Nextbtn", Nextbtn);
+    schema.Field("CleaningSound", CleaningSound);
+    schema.Method("CureFaceTumer", &EyeCleaning::CureFaceTumer);
+  }
+
+  void Start() override { instance = this; }
 
   Routine EarBud_Tool_In() {
     PlayToolOut();
-    co_await JumpLocal(EarBudCleaner, kBelowEye, kLowHop);
+    co_await Hop(EarBudCleaner, kBelowEye, kLowHop);
     AddDrag(EarBudCleaner, EarBudDrag);
     Show(Hint);
   }
@@ -40,7 +116,7 @@ class EyeCleaning : public Component {
     PlayToolOut();
     RemoveDrag(EarBudCleaner);
     EarBudCleaner->Get<BoxCollider>()->SetEnabled(false);
-    co_await JumpLocal(EarBudCleaner, {12.68f, 0.39f, 0}, kLowHop);
+    co_await Hop(EarBudCleaner, {12.68f, 0.39f, 0}, kLowHop);
     co_await LenseTeatment::instance->CamBackForsurgery();
   }
 
@@ -49,21 +125,7 @@ class EyeCleaning : public Component {
     Invoke(1, [this] { ShowNext(); });
   }
 
-  void Describe(Schema& schema) override {
-    schema.Field("EarBudCleaner", EarBudCleaner);
-    schema.Field("Hint", Hint);
-    schema.Field("EyeDirt2", EyeDirt2);
-    schema.Field("EarBudImg2", EarBudImg2);
-    schema.Field("EarBudImgdirt", EarBudImgdirt);
-    schema.Field("Tumer_WatchAdBtn", Tumer_WatchAdBtn);
-    schema.Field("InjectionObj", InjectionObj);
-    schema.Field("Nextbtn", Nextbtn);
-    schema.Field("CleaningSound", CleaningSound);
-    schema.Method("CureFaceTumer", &EyeCleaning::CureFaceTumer);
-  }
-
-  void Start() override { instance = this; }
-
+  static inline Ref<EyeCleaning> instance;
   Ref<Object> Hint;
   Ref<AudioSource> CleaningSound;
 
@@ -98,75 +160,9 @@ class EarBudCol : public ToolTrigger {
   }
 };
 
-/// How the tweezers take one lash. They grip and tug in the world's space, and pull in their parent's.
-struct Pluck {
-  std::string_view tool_name;
-  Vec3 grip;
-  float grip_angle, tip_angle;
-  Vec3 tug, pull;
-  float pull_angle;
-  /// From the start of the pull until they leave.
-  float pause;
-};
-
-constexpr Pluck kLowerPluck{.tool_name = "ClipperLash",
-                            .grip = {1.421f, 1.611f, 0},
-                            .grip_angle = -37.01f,
-                            .tip_angle = -3.99f,
-                            .tug = {1.421f, 1.545f, 0},
-                            .pull = {1.289f, 1.225f, 0},
-                            .pull_angle = -60,
-                            .pause = 0.2f};
-constexpr Pluck kUpperPluck{.tool_name = "ClipperLashUpper",
-                            .grip = {1.21f, 2.28f, 0},
-                            .grip_angle = -10.85f,
-                            .tip_angle = -3.12f,
-                            .tug = {1.421f, 2.55f, 0},
-                            .pull = {0.84f, 1.16f, 0},
-                            .pull_angle = -50.85f,
-                            .pause = 0.8f};
-
-/// An ingrown lash, and the tweezers that pluck it.
-struct Lash {
-  Routine TweezersIn(std::function<void()> arrived) const {
-    PlayToolOut();
-    co_await JumpLocal(tool, kBelowEye, kLowHop);
-    AwaitAt(target, tool, pluck.tool_name, std::move(arrived));
-    Show(hint);
-  }
-
-  Routine Remove() const {
-    Hide(hint);
-    Move(tool, pluck.grip, 0.4f);
-    Turn(tool, pluck.grip_angle, 0.5f);
-    co_await Seconds(0.7f);
-    Turn(tool->Child(0), pluck.tip_angle, 0.3f);
-    co_await Seconds(0.3f);
-    hair->SetParent(tool);
-    co_await Seconds(0.3f);
-    LenseTeatment::instance->TuserPluckSound->Play();
-    Move(tool, pluck.tug, 0.5f).Yoyo(2);
-    co_await Seconds(0.5f);
-    JumpLocal(tool, pluck.pull, kHighHop);
-    Turn(tool, pluck.pull_angle, 0.5f);
-    co_await Seconds(pluck.pause);
-    JumpLocal(tool, {19.45f, 0.83f, 0}, kLowHop);
-    co_await Seconds(0.2f);
-  }
-
-  const Pluck& pluck;
-  Ref<Object> tool, hint, hair, target;
-};
-
 /// The player plucks a lower lash and then an upper one.
 class LashController : public Component {
  public:
-  static inline Ref<LashController> instance;
-
-  void Lash_Tool_In() {
-    Run(lower_.TweezersIn([this] { StartWorkingLashPick(); }));
-  }
-
   void Describe(Schema& schema) override {
     schema.Field("LashTool", lower_.tool);
     schema.Field("hintLashLower", lower_.hint);
@@ -179,6 +175,12 @@ class LashController : public Component {
   }
 
   void Start() override { instance = this; }
+
+  void Lash_Tool_In() {
+    Run(lower_.TweezersIn([this] { StartWorkingLashPick(); }));
+  }
+
+  static inline Ref<LashController> instance;
 
  private:
   void StartWorkingLashPick() { Run(LashRemove()); }
@@ -201,8 +203,6 @@ class LashController : public Component {
 
   Lash lower_{kLowerPluck}, upper_{kUpperPluck};
 };
-
-}  // namespace
 
 Tween& Glide(Ref<Camera> camera, float size, Vec3 place) {
   Zoom(camera, size, 1);
@@ -236,8 +236,8 @@ void LenseTeatment::Describe(Schema& schema) {
 
 Routine LenseTeatment::Start_Eye_treatment() {
   co_await Glide(_cam, orthoSize, pos_Cam);
-  co_await JumpLocal(EarBud_Tool, {1.95f, -0.21f, 0}, kLowHop);
-  AwaitAt(Lense_Pos, EarBud_Tool, "EarBud", [this] { StartWorking_Lense(); });
+  co_await Hop(EarBud_Tool, {1.95f, -0.21f, 0}, kLowHop);
+  AddToolDrag(EarBud_Tool, "EarBud", Lense_Pos, [this] { StartWorking_Lense(); });
   Show(hintEarBud);
 }
 
@@ -255,11 +255,11 @@ Routine LenseTeatment::StretchEye() {
 
 Routine LenseTeatment::EarBudToolBack() {
   EarBudAnimator->SetEnabled(false);
-  co_await JumpLocal(EarBud_Tool, {15.99f, -0.21f, 0}, kHighHop);
+  co_await Hop(EarBud_Tool, {15.99f, -0.21f, 0}, kHighHop);
   ToolOutSound->Play();
   co_await Glide(_cam, 5.55f, {1.25f, -0.5f, -10});
-  co_await JumpLocal(Tuser_tool, {1.1f, 0.19f, 0}, kHighHop);
-  AwaitAt(TuserPos, Tuser_tool, "ClipperLense", [this] { TakeLenseOut(); });
+  co_await Hop(Tuser_tool, {1.1f, 0.19f, 0}, kHighHop);
+  AddToolDrag(Tuser_tool, "ClipperLense", TuserPos, [this] { TakeLenseOut(); });
   Show(hintTuser);
 }
 
@@ -269,7 +269,7 @@ void LenseTeatment::TakeLenseOut() {
 }
 
 Routine LenseTeatment::PickLense() {
-  JumpLocal(Tuser_tool, {1.29f, 1.45f, 0}, {2, 0.4f});
+  Hop(Tuser_tool, {1.29f, 1.45f, 0}, {.power = 2, .seconds = 0.4f});
   co_await Seconds(0.4f);
   Turn(Tuser_tool->Child(0), -2.47f, 0.4f);
   for (const Ref<Object>& lens : Dirty_Lense) lens->SetParent(Tuser_tool);
@@ -277,7 +277,7 @@ Routine LenseTeatment::PickLense() {
   co_await Seconds(0.6f);
   Turn(Tuser_tool, -52.17f, 0.4f);
   co_await Seconds(0.5f);
-  JumpLocal(Tuser_tool, {21.89f, 1.37f, 0}, kLowHop).Then(this, [this] {
+  Hop(Tuser_tool, {21.89f, 1.37f, 0}, kLowHop).Then(this, [this] {
     EyeUpperPart->Rebind();
     EyeUpperPart->Play("EyeStretchBack");
   });

@@ -10,14 +10,13 @@ namespace spruce::Makeover {
 /// lashes and the lid follow by themselves.
 class LenseTeatment : public Component {
  public:
-  static inline Ref<LenseTeatment> instance;
+  void Describe(Schema& schema) override;
+  void Start() override { instance = this; }
 
   /// Leaves the eye for the whole figure, and then has the injection offered.
   Routine CamBackForsurgery();
 
-  void Describe(Schema& schema) override;
-  void Start() override { instance = this; }
-
+  static inline Ref<LenseTeatment> instance;
   /// Played by the level's other steps too.
   Ref<AudioSource> ToolOutSound, TuserPluckSound;
 

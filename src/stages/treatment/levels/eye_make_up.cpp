@@ -1,16 +1,14 @@
 #include "flows/level_ending.h"
 #include "stages/treatment/levels/eye_lens.h"
 #include "stages/treatment/levels/eye_mouth.h"
+#include "stages/treatment/tools.h"
 
 namespace spruce {
 namespace Makeover {
-namespace {
 
 /// The end of the Eye level: eye shadow, a choice of lenses, and the finish buttons.
 class MakeUpController : public Component {
  public:
-  static inline Ref<MakeUpController> instance;
-
   void Describe(Schema& schema) override {
     schema.Field("_cam", _cam);
     schema.Field("orthoSize", orthoSize);
@@ -26,7 +24,7 @@ class MakeUpController : public Component {
     schema.Optional("RateUsPanel", RateUsPanel);
     schema.Method("StartWorkingOnFace", &MakeUpController::StartMakeUp);
     schema.Method("LenseGrid_Selection", [this] { Show(GridLense); });
-    schema.Method<int>("LenseChange", [this](int num) { LenseChange(num); });
+    schema.Method("LenseChange", &MakeUpController::LenseChange);
     schema.Method("SkipLense", &MakeUpController::SkipLense);
     schema.Method("NextBtn", &MakeUpController::NextBtn);
     schema.Method("ReplayBtn", [this] { ending_.Replay(); });
@@ -34,11 +32,12 @@ class MakeUpController : public Component {
 
   void Start() override { instance = this; }
 
+  static inline Ref<MakeUpController> instance;
+
  private:
   Routine StartMakeUp() {
     Show(BlackTranisition);
-    BlackTranisition->Rebind();
-    BlackTranisition->SetEnabled(true);
+    Restart(BlackTranisition);
     Glide(_cam, orthoSize, pos_Cam);
     co_await Seconds(0.8f);
     MouthController::instance->CloseMouth();
@@ -79,7 +78,6 @@ class MakeUpController : public Component {
   LevelEnding ending_{"Eye"};
 };
 
-}  // namespace
 }  // namespace Makeover
 
 void RegisterEyeMakeUp(Catalogue& catalogue) {

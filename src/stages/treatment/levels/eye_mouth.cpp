@@ -2,7 +2,7 @@
 
 #include "stages/treatment/levels/eye_lens.h"
 #include "stages/treatment/maggots.h"
-#include "stages/treatment/pimple.h"
+#include "stages/treatment/tube.h"
 
 namespace spruce {
 namespace Makeover {
@@ -15,6 +15,8 @@ void AddClipperDrag(Ref<Object> tool, ToolJob job) {
   AddDrag(tool, ClipperDrag, Gated(MaggotsController::Dragging, std::move(job)));
   MaggotsController::Dragging = true;
 }
+
+}  // namespace
 
 /// The player chips the tartar off the teeth, one deposit at a time and in any order.
 class TeethYellowRemove : public Instanced<TeethYellowRemove> {
@@ -45,16 +47,22 @@ class TeethYellowRemove : public Instanced<TeethYellowRemove> {
   } kDeposits[] = {{"yellow1", 3.5f}, {"yellow2", 1.8f}, {"yellow3", 3.4f}, {"yellow4", 1.6f}};
 
   Routine StartWorking() {
-    BringIn(Clipper, kRest, {2, 0.5f});
+    BringIn(Clipper, kRest, {.power = 2, .seconds = 0.5f});
     Turn(Clipper, -95, 0.5f);
     PlayToolOut();
     co_await Seconds(0.5f);
-    AwaitTartar();
+    AddTartarDrag();
   }
 
-  void AwaitTartar() {
-    AddClipperDrag(Clipper, Errand("tool", TargetsIn(Tatar_List), 0.4f,
-                                   [this](std::size_t i) { ClipperWork(Tatar_List[i]); }));
+  /// Readies the clipper for a further deposit.
+  void AddDrag() {
+    Turn(Clipper, -94.5f, 0.5f);
+    AddTartarDrag();
+  }
+
+  void AddTartarDrag() {
+    const auto chip = [this](std::size_t i) { ClipperWork(Tatar_List[i]); };
+    AddClipperDrag(Clipper, Errand("tool", TargetsIn(Tatar_List), 0.4f, chip));
     MaggotSound->Play();
   }
 
@@ -68,8 +76,7 @@ class TeethYellowRemove : public Instanced<TeethYellowRemove> {
   float PlayClipOf(const Object& tartar) {
     for (std::size_t i = 0; i < std::size(kDeposits); ++i) {
       if (kDeposits[i].name != tartar.name) continue;
-      ClipperAnimator->SetEnabled(true);
-      ClipperAnimator->Rebind();
+      Restart(ClipperAnimator);
       ClipperAnimator->Play(ToolClips.at(i));
       return kDeposits[i].seconds;
     }
@@ -101,8 +108,7 @@ class TeethYellowRemove : public Instanced<TeethYellowRemove> {
       Hide(Clipper);
       AfterTeeth_Work.Raise();
     } else {
-      Turn(Clipper, -94.5f, 0.5f);
-      AwaitTartar();
+      AddDrag();
     }
   }
 
@@ -114,8 +120,6 @@ class TeethYellowRemove : public Instanced<TeethYellowRemove> {
   std::vector<std::string> ToolClips;
   Event AfterTeeth_Work;
 };
-
-}  // namespace
 
 void MouthController::Describe(Schema& schema) {
   schema.Field("_cam", _cam);
@@ -147,16 +151,16 @@ Routine MouthController::StartWorkingOnMouth() {
   co_await Glide(_cam, orthoSize, pos_Cam);
   Show(_HintCutter);
   PlayToolOut();
-  co_await BringIn(Cutter, {-0.13f, -2.57f, 0}, {3, 0.5f});
+  co_await BringIn(Cutter, {-0.13f, -2.57f, 0}, {.power = 3, .seconds = 0.5f});
   AddDrag(Cutter, LargePopDrag,
-          Errand("CutterLipRing", TargetAt(RingObj), 0.7f, [this](std::size_t) { CutterDragged(); }));
+          Errand("CutterLipRing", RingObj, kLargePopReach, [this] { CutterDragged(); }));
 }
 
 Routine MouthController::CutterWork() {
   Hide(_HintCutter);
   co_await Seconds(0.1f);
   co_await PlayFor(RingObjAnim, 3);
-  JumpLocal(Cutter, {22.6f, -1.82f, 0}, {3, 1});
+  JumpLocal(Cutter, {22.6f, -1.82f, 0}, {.power = 3, .seconds = 1});
   co_await Seconds(0.5f);
   Hide(Cutter);
   Run(StartTubeWorking());
@@ -165,8 +169,7 @@ Routine MouthController::CutterWork() {
 Routine MouthController::StartTubeWorking() {
   PlayToolOut();
   co_await LayOutTube(Tube, TubeCap, {.place = {0, -2.96f, 0}});
-  AddClipperDrag(
-      Tube, Errand("TubeLip", TargetAt(Creamlocation), 0.7f, [this](std::size_t) { Run(TubeWork(Cream)); }));
+  AddClipperDrag(Tube, Errand("TubeLip", Creamlocation, 0.7f, [this] { Run(TubeWork(Cream)); }));
 }
 
 Routine MouthController::TubeWork(Ref<Object> cream) {

@@ -8,14 +8,14 @@ namespace spruce::Makeover {
 /// worms.
 class MouthController : public Component {
  public:
-  static inline Ref<MouthController> instance;
+  void Describe(Schema& schema) override;
+  void Start() override { instance = this; }
 
   void StartWorkingOnTeeth();
   /// Undoes the opening, once the teeth are done.
   void CloseMouth();
 
-  void Describe(Schema& schema) override;
-  void Start() override { instance = this; }
+  static inline Ref<MouthController> instance;
 
  private:
   Routine StartWorkingOnMouth();

@@ -2,7 +2,6 @@
 #include "flows/shot.h"
 #include "shell/loading_ad.h"
 #include "stages/treatment/maggots.h"
-#include "stages/treatment/pimple.h"
 
 namespace spruce {
 namespace {
@@ -15,6 +14,8 @@ void Dress(Ref<Object> layer, const std::vector<Sprite>& choices, int number) {
 /// What the hand and the feet share: a last chance to mend the nails, and the way out of the level.
 class LimbLevel : public Component {
  public:
+  explicit LimbLevel(std::string_view level) : ending_(level) {}
+
   void Describe(Schema& schema) override {
     schema.Field("NextBtnAfterOffer", NextBtnAfterOffer);
     schema.Optional("RateUsPanel", RateUsPanel);
@@ -24,9 +25,8 @@ class LimbLevel : public Component {
   }
 
  protected:
-  explicit LimbLevel(std::string_view level) : ending_(level) {}
-
   void CheckRatePanel() { AskForRating(RateUsPanel); }
+
   void OfferAgain(Ref<Object> offer) {
     Show(offer);
     Invoke(1, [this] { AvoidAgainOffer(); });
@@ -41,6 +41,8 @@ class LimbLevel : public Component {
 
   Ref<Object> NextBtnAfterOffer, RateUsPanel;
 };
+
+}  // namespace
 
 /// Runs the Hand level: it starts the maggots, cuts the old ring off, and dresses the hand.
 class HandController : public LimbLevel {
@@ -106,22 +108,21 @@ class HandController : public LimbLevel {
   Routine StartController() {
     Frame(_cam, {orthoSize, Cam_y, 0.5f});
     Show(_Hint);
-    BringIn(Cutter, {2.629999f, -0.1f, 0}, {3, 0.5f});
+    BringIn(Cutter, {2.629999f, -0.1f, 0}, {.power = 3, .seconds = 0.5f});
     co_await Seconds(0.5f);
-    AddDrag(Cutter, LargePopDrag,
-            Errand("CutterRing", TargetAt(RingObj), 0.7f, [](std::size_t) { instance->CutterDragged(); }));
+    AddDrag(Cutter, LargePopDrag, Errand("CutterRing", RingObj, kLargePopReach, [this] { CutterDragged(); }));
   }
 
-  void CutterDragged() { Run(CutRing()); }
+  void CutterDragged() { Run(CutterWork()); }
 
-  Routine CutRing() {
+  Routine CutterWork() {
     Hide(_Hint);
-    JumpLocal(Cutter, {-0.46f, 2.11f, 0}, {1, 0.3f});
+    JumpLocal(Cutter, {-0.46f, 2.11f, 0}, {.power = 1, .seconds = 0.3f});
     co_await Seconds(0.3f);
     Sounds().Play_ToolEffect(Sounds().RazorCome, 0.6f);
     co_await PlayFor(RingObjAnim, 3.4f);
     Vibration::Vibrate(12);
-    JumpLocal(Cutter, {22.6f, -1.82f, 0}, {3, 1});
+    JumpLocal(Cutter, {22.6f, -1.82f, 0}, {.power = 3, .seconds = 1});
     co_await Seconds(0.5f);
     Hide(Cutter);
     HandOver([done = AfterRingCutting_Work] { done.Raise(); }, "Ring_Cutting");
@@ -161,12 +162,12 @@ class HandController : public LimbLevel {
   /// Shows an ornament, with its animation from the start.
   static void Present(Ref<Object> ornament) {
     Show(ornament);
-    ornament->Get<Animator>()->SetEnabled(true);
-    ornament->Get<Animator>()->Rebind();
+    Restart(ornament->Get<Animator>());
   }
 
   void Offer_ChangeDirtyNailButton() override {
-    Dirty_Nails->ActiveSelf() ? OfferAgain(DirtyNailButton) : Run(CamZoomBackShowBeforeImg());
+    if (Dirty_Nails->ActiveSelf()) return OfferAgain(DirtyNailButton);
+    Run(CamZoomBackShowBeforeImg());
   }
 
   Routine CamZoomBackShowBeforeImg() {
@@ -250,8 +251,6 @@ class FeetManager : public LimbLevel {
   Ref<Object> Toabtn, ToeNxtBtn, ToebtnagainOffer, NextBtntoFinal, CompleteBtns;
   std::vector<Sprite> Nail_polishes;
 };
-
-}  // namespace
 
 void RegisterLimbs(Catalogue& catalogue) {
   catalogue.Add<HandController>("HandController");
