@@ -14,7 +14,8 @@ void StageCamera::Describe(Schema& schema) {
 void StageCamera::Frame(float seconds) const {
   Zoom(_cam, framing.size, seconds);
   if (!framing.y_field.empty()) MoveLocalY(_cam->object(), framing.y, seconds);
-  if (!framing.position_field.empty()) MoveLocal(_cam->object(), framing.position, seconds);
+  if (framing.position_field.empty()) return;
+  (framing.in_world ? Move : MoveLocal)(_cam->object(), framing.position, seconds);
 }
 
 void Stage::Describe(Schema& schema) {

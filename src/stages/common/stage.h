@@ -33,6 +33,8 @@ struct Framing {
   std::string_view size_field;
   std::string_view y_field;
   std::string_view position_field;
+  /// Whether the position is a world one; it is local otherwise.
+  bool in_world = false;
   float y = 0;
   Vec3 position{};
 };

@@ -58,7 +58,6 @@ class EyeWormController : public Instanced<EyeWormController, CloseUpStage> {
     worm->SetParent(Clipper);
     SortChild(worm, 0, 49);
     co_await Seconds(0.8f);
-    Sounds().Play_ToolEffect(Sounds().Larva, 0.6f);
     Park(Clipper, DestPos, {.power = 0.6f, .seconds = 1.5f});
     co_await Seconds(1.5f);
     jaw->SetLocalAngle(0.19f);

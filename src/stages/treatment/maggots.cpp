@@ -41,7 +41,7 @@ constexpr MaggotsSet kMakeover{.framing = {.size_field = "orthoSize", .y_field =
                                .drag = ClipperDrag,
                                .clipper_entry = {-0.6f, -1, 0},
                                .blob_scale = {1.3f, 1.3f, 1.5f}};
-constexpr MaggotsSet kArmy{.framing = {.position_field = "CamMove"},
+constexpr MaggotsSet kArmy{.framing = {.position_field = "CamMove", .in_world = true},
                            .drag = _ArmyClipperDrag,
                            .reach = 0.5f,
                            .clipper_entry = {-0.6f, -1.34f, 0},
