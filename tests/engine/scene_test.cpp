@@ -167,6 +167,16 @@ Far: {})");
   EXPECT_THAT(Journal(), ElementsAre("Row own"));
 }
 
+TEST_F(SceneTest, AStarInAPathStandsForEveryChild) {
+  Load(R"(
+Host: {Probe: {others: Holes/*/Ring, event: [Holes/*/Ring.SetActive(false)]}}
+Holes: {children: {Hole: {each: [a, b], children: {Ring: {}}}}})");
+  const Ref<Probe> host = At<Probe>("Host");
+  EXPECT_THAT(host->others, ElementsAre(At("Holes/Hole1/Ring"), At("Holes/Hole2/Ring")));
+  host->event.Raise();
+  for (const Ref<Object>& ring : host->others) EXPECT_FALSE(ring->ActiveSelf());
+}
+
 TEST_F(SceneTest, AStoredTemplateWakesWithItsFieldsSet) {
   Assets().AddDocument("templates/Prefabs/Some Panel", "Relay: {onEnable: [Host.Note(woke)]}");
   Load("Host: {Probe: {}}");

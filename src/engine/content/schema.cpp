@@ -100,17 +100,32 @@ Component& Callee(const Object& object, const Call& call, const Value& value) {
   return *callee;
 }
 
+/// The objects that a path names: one, or one for each child that its `*` stands for.
+std::vector<Object*> ResolveAll(const Value& value, std::string_view path) {
+  const std::size_t star = path.find("/*");
+  if (star == path.npos) return {&value.Resolve(path)};
+  Object& parent = value.Resolve(path.substr(0, star));
+  std::vector<Object*> objects;
+  for (const auto& child : parent.Children()) {
+    const Ref<Object> object = parent.Find(child->name + std::string(path.substr(star + 2)));
+    if (!object) value.Fail(fmt::format("there is no object '{}' in '{}'", path, child->Path()));
+    objects.push_back(object.Get());
+  }
+  return objects;
+}
+
 void AddListener(const Value& value, Event& event) {
   const Call call(value);
   const Value argument{call.argument, value.owner};
-  Object& object = value.Resolve(call.path);
-  if (call.method == "SetActive") {
-    event.Connect(object, [&object, active = argument.As<bool>()] { object.SetActive(active); });
-  } else if (call.method == "Destroy") {
-    event.Connect(object, [&object] { Destroy(object); });
-  } else {
-    Component& callee = Callee(object, call, value);
-    event.Connect(callee, Schema(callee).Bind(call.method, argument));
+  for (Object* object : ResolveAll(value, call.path)) {
+    if (call.method == "SetActive") {
+      event.Connect(*object, [object, active = argument.As<bool>()] { object->SetActive(active); });
+    } else if (call.method == "Destroy") {
+      event.Connect(*object, [object] { Destroy(*object); });
+    } else {
+      Component& callee = Callee(*object, call, value);
+      event.Connect(callee, Schema(callee).Bind(call.method, argument));
+    }
   }
 }
 
@@ -159,15 +174,8 @@ Object& Value::Resolve(std::string_view path) const {
 
 std::vector<Object*> Value::Objects() const {
   std::vector<Object*> objects;
-  for (const Value& item : Leaves(*this)) {
-    const std::string_view path = item.Text();
-    if (path.ends_with("/*")) {
-      for (const auto& child : item.Resolve(path.substr(0, path.size() - 2)).Children())
-        objects.push_back(child.get());
-    } else {
-      objects.push_back(&item.Resolve(path));
-    }
-  }
+  for (const Value& item : Leaves(*this))
+    std::ranges::copy(ResolveAll(item, item.Text()), std::back_inserter(objects));
   return objects;
 }
 

@@ -36,7 +36,7 @@ struct Value {
   /// The object at a path. Its first name is the nearest of that name below the owner or, failing that, below
   /// each ancestor in turn; "." is the owner itself.
   Object& Resolve(std::string_view path) const;
-  /// The objects that a list of paths names; a path that ends in "/*" names all of that object's children.
+  /// The objects that a list of paths names; a `*` in a path stands for every child in turn.
   std::vector<Object*> Objects() const;
 };
 

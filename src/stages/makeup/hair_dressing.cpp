@@ -59,6 +59,7 @@ class HairStage : public Stage {
     _Rubmask.Describe(schema, kOnlyCard);
     schema.Field("DestPos", DestPos);
     schema.Field("RoughHairs", RoughHairs);
+    schema.Optional("RoughCard", rough_card_);
     schema.Field("MaskData", MaskData);
     schema.Field("OnComplete", OnComplete);
     if (!set_.painted_field.empty()) schema.Field(set_.painted_field, painted_);
@@ -83,13 +84,18 @@ class HairStage : public Stage {
     BringIn(tool_, set_.entry, {set_.entry_power, 0.5f});
     co_await Seconds(0.5f);
 
-    const auto start = [this] { StartTool(); };
-    AddDrag(tool_, set_.drag, _Rubmask.Job(tool_name_, start, [this] { StopTool(); }));
+    const auto press = [this] { Hold(true); };
+    AddDrag(tool_, set_.drag, _Rubmask.Job(tool_name_, press, [this] { Hold(false); }));
     _Rubmask.Watch(this, &HairStage::MaskProgress);
   }
 
   void MaskProgress(float progress) {
     if (_Rubmask.FinishPaintingOn(progress, set_.threshold)) Run(CompleteWork());
+  }
+
+  void Hold(bool held) {
+    if (rough_card_) rough_card_->InputEnabled = held;
+    held ? StartTool() : StopTool();
   }
 
   Routine CompleteWork() {
@@ -108,6 +114,8 @@ class HairStage : public Stage {
   std::string_view tool_name_, label_;
   StageCamera camera_;
   Card _Rubmask;
+  /// Rubs the untidy hair off under the tool, and counts for nothing.
+  Ref<RubmaskAsset::Rubmask> rough_card_;
   Ref<Object> DestPos, RoughHairs, MaskData;
   Ref<SpriteRenderer> painted_;
   Event OnComplete;
