@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -21,7 +22,7 @@ class HeadlessBackend : public Backend {
   std::vector<MachineEvent> Poll() override { return std::exchange(events_, {}); }
   bool SupportsTouch() const override { return touch_supported; }
   void KeepScreenAwake() override { kept_awake = true; }
-  void Keep(std::span<const Sprite>) override {}
+  void Keep(std::span<const Sprite> sprites) override { on_keep(sprites); }
   bool Ready() override { return true; }
   void Draw(const DrawList&) override {}
   Plane ReadAlpha(const SpriteAsset& sprite) override;
@@ -29,6 +30,8 @@ class HeadlessBackend : public Backend {
 
   bool touch_supported = false;
   bool kept_awake = false;
+  /// For whoever draws the frames in its place.
+  std::function<void(std::span<const Sprite>)> on_keep = [](auto) {};
 
  private:
   void Point(MachineEvent::Kind kind, Vec2 screen);
