@@ -32,13 +32,9 @@ Rig::Rig(Photographer& screen, Clock clock, int period) : Rig() {
   screen_ = &screen;
   clock_ = clock;
   period_ = period;
-  phone_.backend.on_keep = [this](std::span<const Sprite> sprites) {
-    screen_->sprites().Keep(sprites);
-    kept_ = true;
-  };
+  phone_.backend.on_keep = [&screen](std::span<const Sprite> sprites) { screen.sprites().Keep(sprites); };
   phone_.game.engine.stepping.Connect(static_cast<Entity*>(this), [this] { step_began_ = Now(clock_); });
   phone_.on_step.push_back([this] { AfterStep(); });
-  screen.sprites().Keep(Assets().SpritesInUse());
 }
 
 Record Rig::Play(const std::string& level) {
@@ -49,8 +45,10 @@ Record Rig::Play(const std::string& level) {
 void Rig::AfterStep() {
   const double step = Now(clock_) - step_began_;
   const bool follows_a_frame = std::exchange(drawn_, false);
-  if (std::exchange(kept_, false)) {
-    loading_ += step;
+  const double step_before = std::exchange(last_step_, step);
+  if (!Scenes().SceneStarted()) {
+    // A scene that is loaded in the background has been built a step earlier.
+    loading_ += step_before + step;
   } else if (loading_ > 0) {
     record_.loads.push_back(std::exchange(loading_, 0) + step + TimeDrawing());
   } else if (++steps_ % period_ < kBurst) {

@@ -35,9 +35,8 @@ class Rig : private Entity {
   Photographer* screen_ = nullptr;
   Clock clock_ = Clock::kWall;
   int period_ = kBurst, steps_ = 0;
-  /// Whether the last step was drawn, and whether this one has asked for a new scene's sprites.
-  bool drawn_ = false, kept_ = false;
-  double step_began_ = 0, loading_ = 0;
+  bool drawn_ = false;
+  double step_began_ = 0, last_step_ = 0, loading_ = 0;
   Record record_;
 };
 

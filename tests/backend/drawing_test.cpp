@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <glm/common.hpp>
 
+#include "backend/image/sprite_file.h"
 #include "backend/sdl/photographer.h"
 
 namespace spruce {
@@ -22,8 +24,8 @@ class DrawingTest : public testing::Test {
     for (int y = 0; y < size; ++y) {
       for (int x = 0; x < size; ++x) bitmap.At(x, y) = inside(x, y) ? Pixel{255, 255, 255, 255} : Pixel{};
     }
-    const std::string file = folder_ + "/sprite.png";
-    SavePng(bitmap, file);
+    const std::string file = folder_ + "/white.sprite";
+    std::ofstream(file, std::ios::binary) << PackSprite(bitmap);
     return std::make_shared<SpriteAsset>(SpriteAsset{.file = file, .width = size, .height = size});
   }
 
@@ -84,10 +86,22 @@ TEST_F(DrawingTest, FineStripesShrinkToAnEvenGrey) {
   for (int x = -35; x < 35; ++x) EXPECT_NEAR(Grey(shot, x, 0), 128, 2) << x;
 }
 
-TEST_F(DrawingTest, CoverageCountsLayersButNotTheirEmptyParts) {
-  const Drawing everywhere{Square(nullptr, 2000)};
-  EXPECT_FLOAT_EQ(camera_.Coverage({kBlack, {everywhere, everywhere}}), 2);
+TEST_F(DrawingTest, CoverageCountsLayersButNotTheirEmptyOrHiddenParts) {
+  const Drawing veil{Square(nullptr, 2000), White(0.5f)}, wall{Square(nullptr, 2000)};
+  EXPECT_FLOAT_EQ(camera_.Coverage({kBlack, {veil, veil}}), 2);
+  EXPECT_FLOAT_EQ(camera_.Coverage({kBlack, {wall, veil, wall, veil}}), 2);
   EXPECT_LT(camera_.Coverage({kBlack, {{Square(Ring(), 720)}}}), 0.6f * 720 / 1280);
+}
+
+TEST_F(DrawingTest, SolidAndSheerLayersKeepTheirOrder) {
+  const Bitmap shot = camera_.Shoot({kBlack,
+                                     {{Square(nullptr, 2000), {0, 0.2f, 0}},
+                                      {Square(Ring(), 801)},
+                                      {Square(nullptr, 2000), {0, 0, 0, 0.5f}},
+                                      {Square(nullptr, 2000), {0, 0.8f, 0}, {{0, 0}, kScreen.max}}}});
+  EXPECT_NEAR(Grey(shot, -100, 0), 26, 1);
+  EXPECT_NEAR(Grey(shot, 0, -350), 128, 1);
+  EXPECT_EQ(Grey(shot, 0, 350), 204);
 }
 
 TEST_F(DrawingTest, AMaskHidesTheRowsThatChanged) {

@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
-#include <png.h>
 
 #include <nlohmann/json.hpp>
 
 #include "assets/build.h"
 #include "assets/files.h"
+#include "backend/image/sprite_file.h"
 
 namespace spruce::assets {
 namespace {
@@ -28,14 +28,7 @@ class AssetBuild : public testing::Test {
   }
   json Index(const std::string& name) { return json::parse(ReadFile(folder_ / "out" / name / "index.json")); }
 
-  std::vector<int> Pixel(const std::string& layer, int x, int y) {
-    png_image image{.version = PNG_IMAGE_VERSION};
-    png_image_begin_read_from_file(&image, (folder_ / "out/art/kit/doc" / (layer + ".png")).c_str());
-    std::vector<unsigned char> bytes(PNG_IMAGE_SIZE(image));
-    png_image_finish_read(&image, nullptr, bytes.data(), 0, nullptr);
-    const auto first = bytes.begin() + 4 * (y * image.width + x);
-    return {first, first + 4};
-  }
+  fs::path File(const std::string& layer) { return folder_ / "out/art/kit/doc" / (layer + ".sprite"); }
 
   ScratchFolder folder_;
 };
@@ -48,8 +41,13 @@ TEST_F(AssetBuild, CropsALayerAndPlacesItFromItsPivot) {
   EXPECT_EQ(bar["pixels"], json({84, 44}));
   EXPECT_EQ(bar["pivot"], json({1.1, 0.5}));
   EXPECT_THAT(bar["rect"].get<std::vector<double>>(), Pointwise(DoubleNear(1e-9), {-0.11, 0.09, 0.31, 0.31}));
-  EXPECT_THAT(Pixel("bar", 2, 2), ElementsAre(255, 0, 0, 153));
-  EXPECT_THAT(Pixel("bar", 1, 1), ElementsAre(255, 0, 0, 0));
+  EXPECT_EQ(LoadAlpha(File("bar")).At(2, 2), 153);
+  EXPECT_EQ(LoadAlpha(File("bar")).At(1, 1), 0);
+  const Pixel red = LoadMosaic(File("bar"), 1).atlas.At(9, 9);
+  EXPECT_THAT((std::vector<int>{red.r, red.g, red.b, red.a}), ElementsAre(153, 0, 0, 153));
+
+  fs::resize_file(File("bar"), fs::file_size(File("bar")) / 2);
+  EXPECT_THROW(LoadMosaic(File("bar"), 4), std::runtime_error);
 }
 
 TEST_F(AssetBuild, ABlurStillGathersWhatLiesOutsideTheCrop) {
@@ -57,7 +55,7 @@ TEST_F(AssetBuild, ABlurStillGathersWhatLiesOutsideTheCrop) {
           <clipPath id="window"><rect width="20" height="20"/></clipPath></defs>
           <g id="glow" clip-path="url(#window)"><circle r="300" filter="url(#blur)"/></g>)svg");
   ASSERT_THAT(Run().errors, IsEmpty());
-  EXPECT_GE(Pixel("glow", 2, 2)[3], 253);
+  EXPECT_GE(LoadAlpha(File("glow")).At(2, 2), 253);
 }
 
 TEST_F(AssetBuild, RedrawsOnlyTheLayersThatAChangeReaches) {

@@ -90,7 +90,7 @@ class Builder {
     const fs::path name = source.lexically_relative(folders_.content).replace_extension();
     if (source.extension() == ".svg") {
       for (const Layer& layer : SplitIntoLayers(ReadFile(source)))
-        Add({fmt::format("{}: layer '{}'", source.string(), layer.id), name / (layer.id + ".png"),
+        Add({fmt::format("{}: layer '{}'", source.string(), layer.id), name / (layer.id + ".sprite"),
              Hash(layer.svg), [layer] { return MakeSprite(layer); }});
     } else if (source.extension() == ".sox") {
       const std::string recipe = ReadFile(source);

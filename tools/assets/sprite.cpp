@@ -3,7 +3,6 @@
 #include <cairo.h>
 #include <fmt/core.h>
 #include <librsvg/rsvg.h>
-#include <png.h>
 
 #include <algorithm>
 #include <climits>
@@ -12,6 +11,8 @@
 #include <memory>
 #include <stdexcept>
 #include <vector>
+
+#include "backend/image/sprite_file.h"
 
 namespace spruce::assets {
 namespace {
@@ -54,22 +55,16 @@ struct Box {
   }
 };
 
-struct Rgba {
-  std::uint8_t red = 0, green = 0, blue = 0, alpha = 0;
-};
-
 /// Part of a layer as cairo draws it: ARGB words with the alpha multiplied in.
 struct Picture {
   Box box;
   std::vector<std::uint32_t> words;
 
-  Rgba Straight(int x, int y) const {
-    const std::uint32_t word = words[box.Index(x, y)], alpha = word >> 24;
-    if (alpha == 0) return {};
-    const auto channel = [&](int shift) {
-      return static_cast<std::uint8_t>(std::min(((word >> shift & 255) * 255 + alpha / 2) / alpha, 255u));
+  Pixel At(int x, int y) const {
+    const auto channel = [word = words[box.Index(x, y)]](int shift) {
+      return static_cast<std::uint8_t>(word >> shift);
     };
-    return {channel(16), channel(8), channel(0), static_cast<std::uint8_t>(alpha)};
+    return {channel(16), channel(8), channel(0), channel(24)};
   }
 
   /// Throws if nothing is visible there.
@@ -77,7 +72,7 @@ struct Picture {
     Box visible;
     for (int y = part.top; y < part.bottom; ++y)
       for (int x = part.left; x < part.right; ++x)
-        if (words[box.Index(x, y)] >> 24) visible.Include(x, y);
+        if (At(x, y).a > 0) visible.Include(x, y);
     if (visible.Empty()) throw std::runtime_error("it draws nothing inside the viewBox");
     return visible;
   }
@@ -121,36 +116,13 @@ Box Locate(const Layer& layer, double scale) {
   return found.Grown(kProbeSlack).Scaled(scale / rough).Within(Box::Covering(layer.view, scale));
 }
 
-/// The pixels of `frame`, of which only those in `visible` come from the picture. A transparent pixel takes a
-/// neighbour's colour, or filtering would mix black into every edge.
-std::vector<Rgba> Crop(const Picture& picture, const Box& visible, const Box& frame) {
-  std::vector<Rgba> pixels(frame.Area());
-  for (int y = visible.top; y < visible.bottom; ++y) {
-    for (int x = visible.left; x < visible.right; ++x) {
-      const Rgba colour = picture.Straight(x, y);
-      if (colour.alpha == 0) continue;
-      pixels[frame.Index(x, y)] = colour;
-      for (int down = -1; down <= 1; ++down)
-        for (int across = -1; across <= 1; ++across)
-          if (Rgba& near = pixels[frame.Index(x + across, y + down)]; near.alpha == 0)
-            near = {colour.red, colour.green, colour.blue, 0};
-    }
-  }
-  return pixels;
-}
-
-std::string EncodePng(const std::vector<Rgba>& pixels, const Box& frame) {
-  png_image image{.version = PNG_IMAGE_VERSION,
-                  .width = static_cast<png_uint_32>(frame.Width()),
-                  .height = static_cast<png_uint_32>(frame.Height()),
-                  .format = PNG_FORMAT_RGBA,
-                  .flags = PNG_IMAGE_FLAG_FAST};
-  png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
-  std::string bytes(size, '\0');
-  if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels.data(), 0, nullptr))
-    throw std::runtime_error(image.message);
-  bytes.resize(size);
-  return bytes;
+/// The pixels of `frame`, of which only those in `visible` come from the picture.
+Bitmap Crop(const Picture& picture, const Box& visible, const Box& frame) {
+  Bitmap bitmap(frame.Width(), frame.Height());
+  for (int y = visible.top; y < visible.bottom; ++y)
+    for (int x = visible.left; x < visible.right; ++x)
+      bitmap.At(x - frame.left, frame.bottom - 1 - y) = picture.At(x, y);
+  return bitmap;
 }
 
 nlohmann::json Placement(const Layer& layer, const Box& frame) {
@@ -170,7 +142,7 @@ Product MakeSprite(const Layer& layer) {
   const Picture picture = Draw(layer, scale, part);
   const Box visible = picture.VisibleIn(part);
   const Box frame = visible.Grown(kMargin);
-  return {EncodePng(Crop(picture, visible, frame), frame), Placement(layer, frame)};
+  return {PackSprite(Crop(picture, visible, frame)), Placement(layer, frame)};
 }
 
 }  // namespace spruce::assets

@@ -5,7 +5,7 @@
 
 namespace spruce::assets {
 
-/// A PNG of the layer's visible pixels inside a transparent margin. Throws if there are none.
+/// A sprite file of the layer's visible pixels inside a transparent margin. Throws if there are none.
 Product MakeSprite(const Layer& layer);
 
 }  // namespace spruce::assets

@@ -26,8 +26,7 @@ struct Bitmap {
   std::vector<Pixel> pixels;
 };
 
-/// Both throw `std::runtime_error` when they fail, and are safe on any thread.
-Bitmap LoadPng(const std::string& file);
+/// Throws `std::runtime_error` when it fails.
 void SavePng(const Bitmap& bitmap, const std::string& file);
 
 }  // namespace spruce

@@ -15,13 +15,14 @@ using Texels = glm::ivec2;
 constexpr int kCell = 32;
 /// The reach of a bilinear filter.
 constexpr int kGutter = 1;
-/// A picture with more than this share of its cells visible is cheaper in one piece.
-constexpr float kDense = 0.8f;
 constexpr int kSmallest = 8;
 
-/// Visible cells in a row: where they are in the picture, and where they go in the atlas.
+enum class Kind { kClear, kSheer, kSolid };
+
+/// Visible cells of one kind in a row: where they are in the picture, and where they go in the atlas.
 struct Run {
-  Texels from, size, to{};
+  Kind kind;
+  Texels from, to, size{0, kCell};
 };
 
 /// Averages four pixels, two channels at a time.
@@ -48,46 +49,39 @@ Bitmap Halve(const Bitmap& whole) {
   return half;
 }
 
-bool IsVisible(const Bitmap& picture, Texels cell) {
+Kind KindOf(const Bitmap& picture, Texels cell) {
   const int left = std::max(cell.x - kGutter, 0), right = std::min(cell.x + kCell + kGutter, picture.width);
   const int top = std::min(cell.y + kCell + kGutter, picture.height);
+  int any = 0, all = 255;
   for (int y = std::max(cell.y - kGutter, 0); y < top; ++y) {
-    if (std::ranges::any_of(std::span(&picture.At(left, y), right - left), &Pixel::a)) return true;
+    for (const Pixel& pixel : std::span(&picture.At(left, y), right - left)) {
+      any |= pixel.a;
+      all &= pixel.a;
+    }
   }
-  return false;
+  return any == 0 ? Kind::kClear : all == 255 ? Kind::kSolid : Kind::kSheer;
 }
 
-/// Finds the visible cells and gives them places on shelves as wide as the picture.
-std::vector<Run> ShelveVisibleCells(const Bitmap& picture) {
+/// Finds the visible cells and gives them places on shelves as wide as the picture. Neighbours are one
+/// another's gutter.
+std::vector<Run> LayOut(const Bitmap& picture) {
   const int shelf = picture.width + kCell + 2 * kGutter;
   std::vector<Run> runs;
-  Texels free{kGutter};
+  Texels free{-kGutter, kGutter};
   for (Texels cell{}; cell.y < picture.height; cell.y += kCell) {
-    bool joined = false;
+    Kind last = Kind::kClear;
     for (cell.x = 0; cell.x < picture.width; cell.x += kCell) {
-      if (!IsVisible(picture, cell)) {
-        if (std::exchange(joined, false)) free.x += 2 * kGutter;
-        continue;
-      }
-      if (free.x + kCell + kGutter > shelf) {
-        free = {kGutter, free.y + kCell + 2 * kGutter};
-        joined = false;
-      }
-      if (!std::exchange(joined, true)) runs.push_back({cell, {0, kCell}, free});
+      const Kind kind = KindOf(picture, cell), before = std::exchange(last, kind);
+      if (kind == Kind::kClear) continue;
+      if (before == Kind::kClear) free.x += 2 * kGutter;
+      const bool full = free.x + kCell + kGutter > shelf;
+      if (full) free = {kGutter, free.y + kCell + 2 * kGutter};
+      if (full || kind != before) runs.push_back({kind, cell, free});
       runs.back().size.x += kCell;
       free.x += kCell;
     }
-    if (joined) free.x += 2 * kGutter;
   }
   return runs;
-}
-
-std::vector<Run> LayOut(const Bitmap& picture) {
-  const std::vector<Run> runs = ShelveVisibleCells(picture);
-  float visible = 0;
-  for (const Run& run : runs) visible += run.size.x * run.size.y;
-  if (visible < kDense * picture.pixels.size()) return runs;
-  return {{.from = {}, .size = {picture.width, picture.height}, .to = Texels{kGutter}}};
 }
 
 /// Copies a run with its gutter. Beyond its edges the picture repeats its outermost texels.
@@ -114,32 +108,24 @@ Mosaic Cut(const Bitmap& picture, Vec2 extent) {
   Mosaic mosaic{Bitmap(size.x, size.y)};
   for (const Run& run : runs) {
     Copy(picture, run, mosaic.atlas);
-    mosaic.strips.push_back({.share = {Vec2(run.from) / extent, Vec2(run.from + run.size) / extent},
-                             .source = {Vec2(run.to) / Vec2(size), Vec2(run.to + run.size) / Vec2(size)},
-                             .cells = std::max(run.size.x / kCell, 1)});
+    (run.kind == Kind::kSolid ? mosaic.solid : mosaic.sheer)
+        .push_back({.share = {Vec2(run.from) / extent, Vec2(run.from + run.size) / extent},
+                    .source = {Vec2(run.to) / Vec2(size), Vec2(run.to + run.size) / Vec2(size)},
+                    .cells = run.size.x / kCell});
   }
   return mosaic;
 }
 
 }  // namespace
 
-void Premultiply(Bitmap& bitmap) {
-  for (Pixel& pixel : bitmap.pixels) {
-    if (pixel.a == 255) continue;
-    const auto faded = [a = pixel.a](int value) {
-      return static_cast<std::uint8_t>((value * a + 127) / 255);
-    };
-    pixel = pixel.a == 0 ? Pixel{} : Pixel{faded(pixel.r), faded(pixel.g), faded(pixel.b), pixel.a};
-  }
+int CountLevels(int width, int height) {
+  return 1 + std::bit_width(static_cast<unsigned>(std::max(width, height) - 1) / kSmallest);
 }
 
-std::vector<Mosaic> MakeMosaics(Bitmap picture) {
-  std::vector<Mosaic> levels;
-  for (Vec2 extent(picture.width, picture.height);; extent /= 2) {
-    levels.push_back(Cut(picture, extent));
-    if (std::max(picture.width, picture.height) <= kSmallest) return levels;
-    picture = Halve(picture);
-  }
+Mosaic MakeMosaic(Bitmap picture, int level) {
+  Vec2 extent(picture.width, picture.height);
+  for (; level > 0; --level, extent /= 2) picture = Halve(picture);
+  return Cut(picture, extent);
 }
 
 }  // namespace spruce

@@ -9,7 +9,7 @@ namespace spruce {
 /// A picture at one resolution, cut into cells of which only the visible ones are kept. A character is many
 /// large and mostly empty layers, whose empty parts then cost neither memory nor fill.
 struct Mosaic {
-  /// Cells that stand side by side, in the picture and in the atlas alike.
+  /// Cells of a kind that stand side by side, in the picture and in the atlas alike.
   struct Strip {
     /// The share of the picture that it covers. The last row and column may reach beyond 1.
     Rect share;
@@ -19,13 +19,15 @@ struct Mosaic {
   };
 
   Bitmap atlas;
-  std::vector<Strip> strips;
+  /// The strips that hide all that is behind them, and the others.
+  std::vector<Strip> solid, sheer;
 };
 
-/// Multiplies the colours by their alpha, so that filtering drags no dark fringe out of the clear pixels.
-void Premultiply(Bitmap& bitmap);
+/// The levels of a picture are its full size, half of it, a quarter, and so on.
+int CountLevels(int width, int height);
 
-/// A premultiplied picture at its full size, then at half of it, a quarter, and so on.
-std::vector<Mosaic> MakeMosaics(Bitmap picture);
+/// The picture's colours have to be multiplied by their alpha, so that filtering drags no dark fringe out of
+/// its clear pixels.
+Mosaic MakeMosaic(Bitmap picture, int level);
 
 }  // namespace spruce

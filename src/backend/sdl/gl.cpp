@@ -30,14 +30,19 @@ void Texture::Update(const Plane& plane, int begin, int end) {
                   &plane.texels[begin * plane.width]);
 }
 
-Picture::Picture(std::vector<Mosaic> mosaics) {
-  for (Mosaic& mosaic : mosaics) levels_.push_back({Texture(mosaic.atlas), std::move(mosaic.strips)});
-}
+Picture::Picture(int width, int height, std::function<Mosaic(int)> make)
+    : texels_(width, height), last_level_(CountLevels(width, height) - 1), make_(std::move(make)) {}
 
-const Picture::Level& Picture::LevelFor(float minification) const {
+Picture::Picture(const Bitmap& premultiplied)
+    : Picture(premultiplied.width, premultiplied.height, std::bind_front(MakeMosaic, premultiplied)) {}
+
+const Picture::Level& Picture::LevelFor(Vec2 span) {
   // Leans to the sharper level: a pixel spans from 0.85 to 1.7 of its texels.
-  const float level = std::log2(minification) + 0.25f;
-  return levels_[level > 0 ? static_cast<int>(std::min(level, levels_.size() - 1.f)) : 0];
+  const float ideal = std::log2(std::max(texels_.x / span.x, texels_.y / span.y)) + 0.25f;
+  const int level = ideal > 0 ? static_cast<int>(std::min<float>(ideal, last_level_)) : 0;
+  if (const auto found = levels_.find(level); found != levels_.end()) return found->second;
+  auto [atlas, solid, sheer] = make_(level);
+  return levels_.emplace(level, Level{Texture(atlas), std::move(solid), std::move(sheer)}).first->second;
 }
 
 Program::Program(const char* prelude, const char* vertex, const char* fragment) {

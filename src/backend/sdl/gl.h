@@ -3,6 +3,8 @@
 #include <SDL_opengl.h>
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <utility>
 
 #include "backend/image/mosaic.h"
@@ -29,21 +31,25 @@ class Texture {
   GLuint id_ = 0;
 };
 
-/// A picture that is ready to be drawn at any size.
+/// A picture that can be drawn at any size. Each of its levels is made when it is first wanted.
 class Picture {
  public:
   struct Level {
     Texture atlas;
-    std::vector<Mosaic::Strip> strips;
+    std::vector<Mosaic::Strip> solid, sheer;
   };
 
-  explicit Picture(std::vector<Mosaic> mosaics);
+  Picture(int width, int height, std::function<Mosaic(int level)> make);
+  explicit Picture(const Bitmap& premultiplied);
 
-  /// The resolution that looks best when a pixel of the screen spans this many of the full picture's.
-  const Level& LevelFor(float minification) const;
+  /// The level that looks best when the whole picture spans this many pixels.
+  const Level& LevelFor(Vec2 span);
 
  private:
-  std::vector<Level> levels_;
+  Vec2 texels_;
+  int last_level_;
+  std::function<Mosaic(int level)> make_;
+  std::map<int, Level> levels_;
 };
 
 /// A linked pair of shaders, whose attributes are `position`, `source` and `share`, in that order.

@@ -8,7 +8,7 @@ constexpr int kFramesKept = 60;
 
 }  // namespace
 
-const LabelStore::Entry& LabelStore::Get(const Label& label, Color fill, float scale) {
+LabelStore::Entry& LabelStore::Get(const Label& label, Color fill, float scale) {
   const Color edge = label.outline_color;
   Key key{label.text,
           label.align,
@@ -16,9 +16,9 @@ const LabelStore::Entry& LabelStore::Get(const Label& label, Color fill, float s
            edge.a}};
   auto found = entries_.find(key);
   if (found == entries_.end()) {
-    auto [bitmap, origin] = typesetter_.Set(label, fill, scale);
+    const auto [bitmap, origin] = typesetter_.Set(label, fill, scale);
     const Rect rect{-origin, Vec2(bitmap.width, bitmap.height) - origin};
-    found = entries_.emplace(std::move(key), Entry{Picture(MakeMosaics(std::move(bitmap))), rect}).first;
+    found = entries_.emplace(std::move(key), Entry{Picture(bitmap), rect}).first;
   }
   found->second.last_drawn = frame_;
   return found->second;

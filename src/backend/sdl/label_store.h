@@ -21,7 +21,7 @@ class LabelStore {
   };
 
   /// The fill's alpha is left to whoever draws it.
-  const Entry& Get(const Label& label, Color fill, float scale);
+  Entry& Get(const Label& label, Color fill, float scale);
   void EndFrame();
 
  private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/common.hpp>
+#include <ranges>
 
 namespace spruce::sdl {
 namespace {
@@ -12,10 +13,11 @@ constexpr int kPictureUnit = 0, kMaskUnit = 1;
 
 constexpr char kVertexShader[] = R"(
   uniform vec2 surface;
+  uniform float depth;
   attribute vec2 position, source, share;
   varying vec2 in_atlas, in_picture;
   void main() {
-    gl_Position = vec4(position / surface * 2.0 - 1.0, 0.0, 1.0);
+    gl_Position = vec4(position / surface * 2.0 - 1.0, depth, 1.0);
     in_atlas = source;
     in_picture = share;
   })";
@@ -74,54 +76,69 @@ float Oversampling(const Label& label) {
 Painter::Painter()
     : plain_("const bool kFine = false;", kVertexShader, kFragmentShader),
       fine_("const bool kFine = true;", kVertexShader, kFragmentShader),
-      white_(MakeMosaics(WhitePixel())),
+      white_(WhitePixel()),
       no_mask_(Mask(3, 3)) {
   fine_.Use();
   glUniform1i(fine_.Uniform("mask"), kMaskUnit);
+  glEnable(GL_DEPTH_TEST);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 void Painter::WarmUp(const Letterbox& fit) {
-  ClipTo(kScreen, fit);
   const Vec2 at = fit.area.Centre();
-  Fill(white_, Vec2(1), {{at, at + Vec2(2, 0), at + 2.f, at + Vec2(0, 2)}}, White(0), &no_mask_);
+  const Layer layer{
+      &white_.LevelFor(Vec2(1)), {{at, at + Vec2(2, 0), at + 2.f, at + Vec2(0, 2)}}, White(0), &no_mask_};
+  Fill(layer, layer.level->solid, fit);
 }
 
 void Painter::Draw(const DrawList& frame, const Letterbox& fit) {
-  sprites.Collect();
   glViewport(0, 0, fit.size.x, fit.size.y);
   for (const Program* program : {&plain_, &fine_}) {
     program->Use();
     glUniform2f(program->Uniform("surface"), fit.size.x, fit.size.y);
   }
   glDisable(GL_SCISSOR_TEST);
+  glClear(GL_DEPTH_BUFFER_BIT);
   if (fit.area.Size() != fit.size) Clear(kBars);
   glEnable(GL_SCISSOR_TEST);
   ClipTo(kScreen, fit);
   Clear(frame.background);
 
-  for (const Drawing& drawing : frame.drawings) {
-    if (drawing.color.a <= 0) continue;
-    ClipTo(drawing.clip, fit);
-    std::visit([&](const auto& shape) { Draw(shape, drawing.color, fit); }, drawing.shape);
+  const std::vector<Layer> layers = Prepare(frame, fit);
+  for (const Layer& layer : layers | std::views::reverse) {
+    if (layer.Hides()) Fill(layer, layer.level->solid, fit);
+  }
+  for (const Layer& layer : layers) {
+    if (!layer.Hides()) Fill(layer, layer.level->solid, fit);
+    Fill(layer, layer.level->sheer, fit);
   }
   if (++frames_ == 2) WarmUp(fit);
   labels_.EndFrame();
   std::erase_if(masks_, [](const auto& entry) { return entry.first.expired(); });
 }
 
-void Painter::Draw(const Quad& quad, Color color, const Letterbox& fit) {
-  Placement placement{quad.corners, quad.part};
-  for (Vec2& corner : placement.corners) corner = fit.ToPixels(corner);
-  const Texture* mask = quad.mask ? &Upload(quad.mask) : nullptr;
-  if (!quad.sprite) return Fill(white_, Vec2(1), placement, color, mask);
-  Fill(sprites.Get(*quad.sprite), {quad.sprite->width, quad.sprite->height}, placement, color, mask);
+std::vector<Painter::Layer> Painter::Prepare(const DrawList& frame, const Letterbox& fit) {
+  std::vector<Layer> layers;
+  for (const Drawing& drawing : frame.drawings) {
+    Layer& layer = layers.emplace_back(
+        std::visit([&](const auto& shape) { return Prepare(shape, drawing.color, fit); }, drawing.shape));
+    layer.clip = drawing.clip;
+    layer.depth = 1 - static_cast<float>(layers.size()) / frame.drawings.size();
+  }
+  return layers;
 }
 
-void Painter::Draw(const Label& label, Color color, const Letterbox& fit) {
+Painter::Layer Painter::Prepare(const Quad& quad, Color color, const Letterbox& fit) {
+  Placement placement{quad.corners, quad.part};
+  for (Vec2& corner : placement.corners) corner = fit.ToPixels(corner);
+  Picture& picture = quad.sprite ? sprites.Get(*quad.sprite) : white_;
+  return {&picture.LevelFor(placement.Span()), placement, color, quad.mask ? &Upload(quad.mask) : nullptr};
+}
+
+Painter::Layer Painter::Prepare(const Label& label, Color color, const Letterbox& fit) {
   const float scale = fit.Scale() * Oversampling(label);
-  const LabelStore::Entry& entry = labels_.Get(label, color, scale);
+  LabelStore::Entry& entry = labels_.Get(label, color, scale);
   const auto place = [&](Vec2 share) {
     return fit.ToPixels(Apply(label.to_screen, Vec3(entry.rect.At(share) / scale, 0)));
   };
@@ -131,23 +148,24 @@ void Painter::Draw(const Label& label, Color color, const Letterbox& fit) {
     const Vec2 nudge = glm::round(placement.corners[0]) - placement.corners[0];
     for (Vec2& corner : placement.corners) corner += nudge;
   }
-  Fill(entry.picture, entry.rect.Size(), placement, White(color.a), nullptr);
+  return {&entry.picture.LevelFor(placement.Span()), placement, White(color.a)};
 }
 
-void Painter::Fill(const Picture& picture, Vec2 texels, const Placement& placement, Color color,
-                   const Texture* mask) {
-  const Vec2 span = placement.Span(), minification = texels / span;
-  const Picture::Level& level = picture.LevelFor(std::max(minification.x, minification.y));
+void Painter::Fill(const Layer& layer, std::span<const Mosaic::Strip> strips, const Letterbox& fit) {
+  if (strips.empty()) return;
+  const auto& [level, placement, color, mask, clip, depth] = layer;
   const Program& program = mask || !placement.Upright() ? fine_ : plain_;
   program.Use();
+  glUniform1f(program.Uniform("depth"), depth);
   glUniform4f(program.Uniform("tint"), color.r * color.a, color.g * color.a, color.b * color.a, color.a);
   if (&program == &fine_) {
-    const Vec2 sharpness = placement.Upright() ? kHardEdge : span;
+    const Vec2 sharpness = placement.Upright() ? kHardEdge : placement.Span();
     glUniform2f(program.Uniform("sharpness"), sharpness.x, sharpness.y);
     (mask ? *mask : no_mask_).Bind(kMaskUnit);
   }
-  level.atlas.Bind(kPictureUnit);
-  Submit(Triangulate(level.strips, placement));
+  level->atlas.Bind(kPictureUnit);
+  ClipTo(clip, fit);
+  Submit(Triangulate(strips, placement));
 }
 
 const Texture& Painter::Upload(const std::shared_ptr<Mask>& mask) {

@@ -11,7 +11,8 @@
 
 namespace spruce::sdl {
 
-/// Draws frames into the current OpenGL context's bound framebuffer.
+/// Draws frames into the current OpenGL context's bound framebuffer, which needs a depth buffer. The solid
+/// parts of all pictures go first, from front to back, so that nothing behind them is drawn at all.
 class Painter {
  public:
   Painter();
@@ -21,14 +22,26 @@ class Painter {
   SpriteStore sprites;
 
  private:
+  /// A drawing made ready for the surface.
+  struct Layer {
+    const Picture::Level* level;
+    Placement placement;
+    Color color;
+    const Texture* mask = nullptr;
+    Rect clip = kScreen;
+    float depth = 0;
+
+    /// Whether the solid parts of its picture stay solid.
+    bool Hides() const { return color.a == 1 && !mask && placement.Upright(); }
+  };
+
   /// Draws nothing with the fine program, which a driver compiles when it is first used. That belongs just
   /// after the first frame, neither before it nor in the middle of a level.
   void WarmUp(const Letterbox& fit);
-  void Draw(const Quad& quad, Color color, const Letterbox& fit);
-  void Draw(const Label& label, Color color, const Letterbox& fit);
-  /// `texels` is the picture's full size.
-  void Fill(const Picture& picture, Vec2 texels, const Placement& placement, Color color,
-            const Texture* mask);
+  std::vector<Layer> Prepare(const DrawList& frame, const Letterbox& fit);
+  Layer Prepare(const Quad& quad, Color color, const Letterbox& fit);
+  Layer Prepare(const Label& label, Color color, const Letterbox& fit);
+  void Fill(const Layer& layer, std::span<const Mosaic::Strip> strips, const Letterbox& fit);
   const Texture& Upload(const std::shared_ptr<Mask>& mask);
 
   /// Most pixels take the plain program. The fine one adds a mask, and smooths slanted edges.

@@ -18,11 +18,15 @@ std::vector<Sprite> SpritesOf(const DrawList& frame) {
 
 Photographer::Photographer(float scale)
     : fit_(glm::round(kScreenSize * scale)), film_(Bitmap(fit_.size.x, fit_.size.y)) {
-  // It stays bound for the life of the context, and ends with it.
-  GLuint framebuffer;
+  // They stay bound for the life of the context, and end with it.
+  GLuint framebuffer, depth;
   glGenFramebuffers(1, &framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, film_.id(), 0);
+  glGenRenderbuffers(1, &depth);
+  glBindRenderbuffer(GL_RENDERBUFFER, depth);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, fit_.size.x, fit_.size.y);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
 }
 
 void Photographer::Draw(const DrawList& frame) {

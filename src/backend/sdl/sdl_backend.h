@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "backend/image/sprite_file.h"
 #include "backend/sdl/event_reader.h"
 #include "backend/sdl/mixer.h"
 #include "backend/sdl/painter.h"
@@ -19,9 +20,9 @@ class SdlBackend : public Backend {
   void KeepScreenAwake() override { SDL_DisableScreenSaver(); }
   void OpenUrl(const std::string& url) override { SDL_OpenURL(url.c_str()); }
   void Keep(std::span<const Sprite> sprites) override { painter_.sprites.Keep(sprites); }
-  bool Ready() override { return painter_.sprites.Collect(); }
+  bool Ready() override { return true; }
   void Draw(const DrawList& frame) override;
-  Plane ReadAlpha(const SpriteAsset& sprite) override { return LoadPng(sprite.file).Alpha(); }
+  Plane ReadAlpha(const SpriteAsset& sprite) override { return LoadAlpha(sprite.file); }
   Speaker& speaker() override { return mixer_; }
 
  private:

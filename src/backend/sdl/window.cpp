@@ -11,7 +11,6 @@
 #ifdef __GLIBC__
 #include <dlfcn.h>
 #include <link.h>
-#include <malloc.h>
 #endif
 
 namespace spruce::sdl {
@@ -28,17 +27,6 @@ void Require(bool done) {
 bool FellBackOnNothing() {
   const std::string driver = SDL_GetCurrentVideoDriver();
   return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy");
-}
-
-/// Has all threads share one heap that keeps what is freed, so that a picture's buffers become the next one's
-/// texture. Fresh pages from the system would take most of a scene's load. Call it before threads start.
-void ShareOneHeap() {
-#ifdef __GLIBC__
-  constexpr int kMebibyte = 1 << 20;
-  mallopt(M_ARENA_MAX, 1);
-  mallopt(M_MMAP_THRESHOLD, 32 * kMebibyte);
-  mallopt(M_TRIM_THRESHOLD, 256 * kMebibyte);
-#endif
 }
 
 /// Keeps the libraries that are loaded now until the process ends. A graphics driver never frees its tables,
@@ -81,7 +69,6 @@ Vec2 Letterbox::ToScreen(Vec2 share) const {
 }
 
 Window::Video::Video(Kind kind) {
-  ShareOneHeap();
   if (kind == Kind::kOffscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -101,7 +88,7 @@ Window::Video::Video(Kind kind) {
 Window::Window(Kind kind) : video_(kind) {
   for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
     SDL_GL_SetAttribute(channel, 8);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
   const Vec2 size = OpeningSize();
   window_.reset(SDL_CreateWindow("Spruce Up", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                  SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));

@@ -85,7 +85,7 @@ void Library::ReadSpriteIndex(const std::string& document, const std::string& fo
     const std::string name = document + "/" + layer;
     sprites_[name] = std::make_shared<SpriteAsset>(SpriteAsset{
         .name = name,
-        .file = folder + "/" + layer + ".png",
+        .file = folder + "/" + layer + ".sprite",
         .rect = {point(facts.at("rect"), 0), point(facts.at("rect"), 2)},
         .pivot = point(facts.at("pivot"), 0),
         .width = facts.at("pixels").at(0),
