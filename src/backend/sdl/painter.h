@@ -31,8 +31,9 @@ class Painter {
     Rect clip = kScreen;
     float depth = 0;
 
-    /// Whether the solid parts of its picture stay solid.
-    bool Hides() const { return color.a == 1 && !mask && placement.Upright(); }
+    /// Whether the solid parts of its picture stay solid. A plain colour is solid to its very edge, which
+    /// is smoothed if it slants.
+    bool Hides() const { return color.a == 1 && !mask && (placement.Upright() || !level->sheer.empty()); }
   };
 
   /// Draws nothing with the fine program, which a driver compiles when it is first used. That belongs just
