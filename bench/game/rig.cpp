@@ -51,10 +51,10 @@ void Rig::AfterStep() {
     loading_ += step_before + step;
   } else if (loading_ > 0) {
     record_.loads.push_back(std::exchange(loading_, 0) + step + TimeDrawing());
-  } else if (++steps_ % period_ < kBurst) {
-    if (follows_a_frame) return TimeFrame(step);
-    // The first frame of a burst also does what the skipped ones have left undone, so it is not timed.
-    record_.coverage = std::max<double>(record_.coverage, screen_->Coverage(ComposeFrame()));
+  } else if (const int phase = steps_++ % period_; phase < kBurst) {
+    // A frame after skipped ones also does what they have left undone, so it is not timed.
+    if (follows_a_frame) TimeFrame(step);
+    if (phase == 0) record_.coverage = std::max<double>(record_.coverage, screen_->Coverage(ComposeFrame()));
     drawn_ = true;
   }
 }
