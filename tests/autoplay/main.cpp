@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <sstream>
 
@@ -22,7 +23,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// The seconds between ads, by the words of `--ads`.
+const std::map<std::string, int> kAdDelays{{"due", 0}, {"often", 15}, {"never", 100'000}};
+
 struct Options {
+  std::string Title() const { return campaign ? "Campaign" : level + fs::path(scene).stem().string(); }
+
   std::string level, scene, ads = "never", data_dir, shots;
   bool campaign = false;
   float film = 0, monkey = 0;
@@ -42,11 +48,8 @@ class DataFolder {
     Preferences prefs(path);
     prefs.SetInt("PrivacyPolicy", 1);
     for (const LevelEntry& level : kLevels) prefs.SetInt(level.scene, 1);
-    std::ofstream(fs::path(path) / "remote.json")
-        << fmt::format(R"({{"AdsSettings": {{"AdDelay": {0}, "AdDelayAfterFour": {0}}}}})",
-                       options.ads == "due"     ? 0
-                       : options.ads == "often" ? 15
-                                                : 100'000);
+    std::ofstream(fs::path(path) / "remote.json") << fmt::format(
+        R"({{"AdsSettings": {{"AdDelay": {0}, "AdDelayAfterFour": {0}}}}})", kAdDelays.at(options.ads));
   }
   ~DataFolder() {
     if (temporary_) fs::remove_all(path);
@@ -74,9 +77,6 @@ class Run {
   }
 
   bool Play() {
-    const std::string name = options_.campaign        ? "Campaign"
-                             : options_.scene.empty() ? options_.level
-                                                      : fs::path(options_.scene).stem().string();
     bool played = true;
     try {
       player_.ReachMenu();
@@ -84,7 +84,7 @@ class Run {
         OpenAlbum();
         PlayCampaign(player_, referee_);
       } else {
-        options_.scene.empty() ? PlayLevel() : PlayScene(name);
+        options_.scene.empty() ? PlayLevel() : PlayScene(options_.Title());
       }
     } catch (const Stuck& stuck) {
       fmt::print(stderr, "Stuck after {:.0f} s: {}\n{}\n", phone_.Now(), stuck.what(), DescribeScene());
@@ -92,7 +92,7 @@ class Run {
     }
     if (album_) {
       album_->Shoot(played ? "end" : "stuck");
-      album_->SaveSheet(name);
+      album_->SaveSheet(options_.Title());
     }
     return played;
   }
@@ -164,7 +164,7 @@ int Main(int argc, char** argv) {
   app.add_option("--offers", options.habits.offers, "Take each offer at once, never, or at its last chance")
       ->transform(CLI::CheckedTransformer(offers));
   app.add_option("--ads", options.ads, "Whether an ad is due at every hand-over, at some or at none")
-      ->check(CLI::IsMember({"due", "often", "never"}))
+      ->check(CLI::IsMember(kAdDelays))
       ->excludes(campaign);
   app.add_option("--seed", options.habits.seed, "Seeds the game and the player");
   app.add_option("--data-dir", options.data_dir, "The data folder; a temporary one otherwise");

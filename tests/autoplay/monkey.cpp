@@ -48,8 +48,9 @@ void Monkey::Lend(const std::string& level) {
 }
 
 void Monkey::Lurk() {
+  // Most loans are short, so that many end in mid-drag.
   if (Pointer().Pressed() && !snatch_at_)
-    snatch_at_ = phone_.Now() + kLongestLoan * dice_.Range(0, 1) * dice_.Range(0, 1);
+    snatch_at_ = phone_.Now() + dice_.Range(0, dice_.Range(0, kLongestLoan));
   if (snatch_at_ && (phone_.Now() >= *snatch_at_ || (Pointer().Released() && OneIn(4)))) throw Snatched();
 }
 
