@@ -12,16 +12,28 @@ using Json = nlohmann::ordered_json;
 
 std::string Dump(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
-bool Fits(const Json& value, bool*) { return value.is_boolean(); }
-bool Fits(const Json& value, std::string*) { return value.is_string(); }
-bool Fits(const Json& value, int*) {
+bool Fits(const nlohmann::json& value, bool*) { return value.is_boolean(); }
+bool Fits(const nlohmann::json& value, std::string*) { return value.is_string(); }
+bool Fits(const nlohmann::json& value, int*) {
   if (value.is_number_unsigned()) return std::in_range<int>(value.get<std::uint64_t>());
   return value.is_number_integer() && std::in_range<int>(value.get<std::int64_t>());
+}
+
+bool NestsWithin(const nlohmann::json& value, int depth) {
+  if (!value.is_structured()) return true;
+  return depth > 0 && std::all_of(value.begin(), value.end(),
+                                  [&](const auto& item) { return NestsWithin(item, depth - 1); });
 }
 
 }  // namespace
 
 std::string JsonQuoted(std::string_view text) { return Dump(text); }
+
+bool IsShallowJson(std::string_view text) {
+  constexpr int kMostDepth = 64;
+  const auto json = nlohmann::json::parse(text, nullptr, false);
+  return !json.is_discarded() && NestsWithin(json, kMostDepth);
+}
 
 std::string WriteJson(const JsonFields& fields) {
   Json object = Json::object();
@@ -32,7 +44,7 @@ std::string WriteJson(const JsonFields& fields) {
 }
 
 bool ReadJson(std::string_view text, const JsonFields& fields) {
-  const Json object = Json::parse(text, nullptr, false);
+  const auto object = nlohmann::json::parse(text, nullptr, false);
   const auto acceptable = [&](const JsonField& field) {
     return !object.contains(field.name) ||
            std::visit([&](auto* member) { return Fits(object[field.name], member); }, field.member);

@@ -16,6 +16,9 @@ using JsonFields = std::vector<JsonField>;
 
 /// The text as a JSON string, with its quotes.
 std::string JsonQuoted(std::string_view text);
+/// Whether the text is JSON of a modest depth. Copying and printing recurse, so deeper JSON could use up the
+/// stack.
+bool IsShallowJson(std::string_view text);
 /// One JSON object with the fields in order.
 std::string WriteJson(const JsonFields& fields);
 /// Sets the fields that the text names. Unless it is an object and each of them has a value that fits, it

@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/content/budget.h"
+
 namespace spruce {
 namespace {
 
-/// Copies a YAML tree, within bounds: aliases can make one endless.
+/// Copies a YAML tree, within a budget.
 class Converter {
  public:
   explicit Converter(std::string file) : file_(std::make_shared<std::string>(std::move(file))) {}
@@ -18,7 +20,7 @@ class Converter {
 
   Data Convert(const YAML::Node& node, int depth = 0) {
     Data data = At(node.Mark());
-    if (depth > kMaxDepth || --budget_ < 0) data.Fail("", "the file is too deep or too large");
+    budget_.Spend(data, sizeof(Data) + node.Scalar().size(), depth);
     if (node.IsScalar()) {
       data.kind = Data::Kind::kText;
       data.text = node.Scalar();
@@ -31,6 +33,7 @@ class Converter {
         Data entry = Convert(pair.second, depth + 1);
         entry.key = pair.first.Scalar();
         entry.line = At(pair.first.Mark()).line;
+        budget_.Spend(entry, entry.key.size());
         if (data.Find(entry.key)) entry.Fail("", "'" + entry.key + "' is given twice");
         data.items.push_back(std::move(entry));
       }
@@ -39,10 +42,8 @@ class Converter {
   }
 
  private:
-  static constexpr int kMaxDepth = 64;
-
   std::shared_ptr<const std::string> file_;
-  int budget_ = 100'000;
+  Budget budget_;
 };
 
 }  // namespace

@@ -69,7 +69,7 @@ const std::string& Surroundings::Setting(std::string_view name) const {
 
 std::optional<std::string> Surroundings::FetchRemote() const {
   const std::string text = ReadDataFile("remote.json").value_or(remote);
-  if (!facts.reachable || !nlohmann::json::accept(text)) return std::nullopt;
+  if (!facts.reachable || !IsShallowJson(text)) return std::nullopt;
   return text;
 }
 
