@@ -13,6 +13,16 @@ namespace spruce {
 template <class... Args>
 class Signal {
  public:
+  Signal() = default;
+  /// A copy has listeners of its own: disconnecting from one signal leaves the other alone.
+  Signal(const Signal& other) {
+    for (const auto& listener : other.listeners_) Connect(listener->target, listener->call);
+  }
+  Signal& operator=(Signal other) {
+    listeners_.swap(other.listeners_);
+    return *this;
+  }
+
   /// Adds a listener that is skipped once `target` is gone.
   void Connect(Ref<Entity> target, std::function<void(Args...)> call) {
     std::erase_if(listeners_, [](const auto& listener) { return !listener->target; });
@@ -34,6 +44,7 @@ class Signal {
   }
 
   void Raise(Args... args) const {
+    // A listener may change the list, or end the signal itself.
     for (const auto& listener : std::vector(listeners_)) {
       if (listener->target) Guarded(listener->target, [&] { listener->call(args...); });
     }

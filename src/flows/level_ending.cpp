@@ -81,8 +81,6 @@ void ClearFlags(const LevelRow& level) {
   }
 }
 
-void Increase(std::string_view key) { Prefs().SetInt(key, Prefs().GetInt(key) + 1); }
-
 std::string EventName(const LevelRow& level, bool by_character) {
   return by_character ? GameManager::_instance->CharName : std::string(level.name);
 }
@@ -105,7 +103,7 @@ void LevelEnding::Next() {
   ClearFlags(level_);
   LevelManager::Instance->NextLevel();
   SceneName = LevelManager::Instance->nextScene;
-  if (level_.set == kMakeover) Increase("VisibleLvlNum");
+  if (level_.set == kMakeover) Prefs().Increase("VisibleLvlNum");
   Leave(kMenuScene, level_.menu,
         level_.completed == kByOrder ? SceneName : EventName(level_, level_.completed == kByCharacter),
         "Completed");
@@ -126,7 +124,7 @@ void MoveToSecondScene(std::string_view level) {
 void AskForRating(Ref<Object> RateUsPanel) {
   if (Prefs().GetInt("RateUs") != 0 || !RateUsPanel) return;
   if (Prefs().GetInt("RateStar") == 3) {
-    Increase("RateCounter");
+    Prefs().Increase("RateCounter");
     if (Prefs().GetInt("RateCounter") != 2) return;
     Prefs().SetInt("RateCounter", 0);
     Prefs().SetInt("RateStar", 0);

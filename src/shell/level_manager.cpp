@@ -42,7 +42,7 @@ std::optional<std::string> LevelManager::GetNextLevel() const {
 }
 
 void LevelManager::NextLevel() {
-  Prefs().SetInt("levelNumber", Prefs().GetInt("levelNumber") + 1);
+  Prefs().Increase("levelNumber");
   const std::optional<std::string> finished = GetNextLevel();
   if (!finished) return;
   const int next = Prefs().GetInt("LevelNum") + 1;

@@ -96,6 +96,17 @@ Ui:
   backend.Inject({.kind = kWheel, .wheel = 9});
   Pass(1);
   EXPECT_THAT(At("Ui/List/Rows")->LocalPosition(), IsAt(0, 0));
+
+  // A drag that ends in the background is over when the game comes back.
+  Press({0, 0});
+  MoveTo({0, 50});
+  Pass(0.5f);
+  backend.Inject({.kind = kBackground});
+  Release();
+  MoveTo({0, 190});
+  backend.Inject({.kind = kForeground});
+  Pass(1);
+  EXPECT_THAT(At("Ui/List/Rows")->LocalPosition(), IsAt(0, 50));
 }
 
 TEST_F(PointerTest, AFrameIsSortedByOrderThenTreeAndCanvasesIgnoreTheCamera) {

@@ -82,6 +82,7 @@ TEST_F(SceneTest, AnEventOutlivesItsOwnerAndSkipsListenersThatHaveGone) {
       "S: {Probe: {event: [A.Note(1), B.Note(2), C.Note(3)]}}\nA: {Probe: {}}\nB: {Probe: {}}\nC: {Probe: "
       "{}}");
   Event copy = At<Probe>("S")->event;
+  At<Probe>("S")->event.Disconnect(At<Probe>("A"));
   At<Probe>("A")->hooks["1"] = [&] { copy.Disconnect(At<Probe>("C")); };
   Destroy(At("S"));
   Destroy(At("B"));
@@ -125,6 +126,14 @@ B: {Probe: {}, CircleCollider: {radius: 0.1}, pos: [0.5, 0]})");
       EXPECT_FALSE(probe) << place;
     }
   }
+}
+
+TEST_F(SceneTest, TheMainCameraIsOneThatIsLeftOn) {
+  Load("Wide: {Camera: {}}\nClose: {Camera: {}}");
+  At("Close")->SetActive(false);
+  EXPECT_EQ(Camera::Main(), At<Camera>("Wide"));
+  Load("Dark: {}");
+  EXPECT_FALSE(Camera::Main());
 }
 
 TEST_F(SceneTest, StaticsAreNewAtEachLaunch) {
@@ -221,6 +230,37 @@ TEST_F(SceneTest, BrokenContentNamesItsFileLineAndObjectAndLeavesTheSceneAlone) 
     EXPECT_THROW(Data::Parse(text, "f"), ContentError);
   EXPECT_EQ(Scenes().ActiveName(), "Old");
   EXPECT_THAT(Journal(), IsEmpty());
+}
+
+TEST_F(SceneTest, ContentThatWouldGrowWithoutEndOrClashIsRefused) {
+  // In each link, `@` is its number and `#` that of the one before.
+  const auto chain = [](const std::string& link, int links = 40) {
+    std::string text;
+    for (int i = 1; i <= links; ++i) {
+      for (const char c : link)
+        text += c == '@' ? std::to_string(i) : c == '#' ? std::to_string(i - 1) : std::string(1, c);
+    }
+    return text;
+  };
+  const std::pair<std::string, std::string> cases[] = {
+      {"{" + chain("children: {A: {each: [1, 2], ", 25) + chain("}}", 25) + "}", "too large"},
+      {"params: {p0: x" + chain(", p@: $p#$p#") + "}", "too large"},
+      {"params: {p0: x" + chain(", p@: [$p#, $p#]") + "}", "too large"},
+      {"params: {p0: x" + chain(", p@: [[[$p#]]]") + "}", "too deep"},
+      {"{params: {p: x}, template: t, with: {p: [$p, $p, $p]}}", "too large"},
+      {"{params: {p: x}, template: t, with: {p: $p$p$p}}", "too large"},
+      {"params: {p0: &p0 x" + chain(", p@: &p@ [*p#, *p#]") + "}", "too large"},
+      {"{params: {a: children, b: children}, children: {}, $a: {}, $b: {C: {}}, template: ui/hint}",
+       "given twice"},
+      {"{params: {p: x}, tag: '${p-q}'}", "unknown parameter"},
+  };
+  for (const auto& [text, problem] : cases) {
+    const auto place = [&text = text] {
+      Assets().AddDocument("templates/t", text);
+      Scenes().Instantiate("t");
+    };
+    EXPECT_THAT(place, testing::ThrowsMessage<ContentError>(HasSubstr(problem))) << text;
+  }
 }
 
 }  // namespace

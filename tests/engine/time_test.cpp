@@ -111,6 +111,7 @@ TEST_F(TimeTest, TweensFollowTheirCurves) {
        3,
        {1, 1}},
       {[&] { MoveLocalX(thing, 1, 1), MoveLocalY(thing, 2, 0.5f); }, 1, {1, 2}},
+      {[&] { MoveLocal(thing, Vec3(9), 2), MoveLocalY(thing, 1, 0.5f); }, 3, {9, 1}},
   };
   for (const auto& [start, after, place] : cases) {
     KillTweens(thing);

@@ -41,6 +41,14 @@ TEST_F(RemoteSettingsTest, OnlyAWellFormedRecordReplacesTheOneInForce) {
   EXPECT_EQ(AdsManager::RemoteSettings().AdDelay, 30);
 }
 
+TEST_F(RemoteSettingsTest, BottomlessJsonIsSurvived) {
+  const std::string pit = std::string(200'000, '[') + std::string(200'000, ']');
+  const std::string record = R"({"Deep":)" + pit + R"(,"AdDelay":7})";
+  services->remote = R"({"AdsSettings":)" + record + "}";
+  EXPECT_FALSE(services->FetchRemote());
+  EXPECT_EQ(AdsRemoteSettings::FromJson(record)->AdDelay, 7);
+}
+
 TEST_F(RemoteSettingsTest, TheLaterOfTheTwoAnswersWins) {
   services->remote = R"({"AdsSettings":{"AdDelay":1}})";
   BootAds();

@@ -3,9 +3,12 @@
 
 #include <unistd.h>
 
+#include <iostream>
+
 #include "app/catalogue.h"
 #include "engine/content/builder.h"
 #include "monetization/ads_manager.h"
+#include "robustness/lasting_dice.h"
 #include "robustness/mutator.h"
 #include "support/services_test.h"
 #include "support/temp_folder.h"
@@ -25,8 +28,6 @@ const std::vector<std::string> kSceneWords = {
     "each", "enabled", "sprite", "active", "level", "ui/grid", "{template: ui/next}", "{each: [1, 2, 3]}",
     "{each: [children], $item: {A: ~}}"};
 // clang-format on
-
-std::string ReadFile(const std::string& path) { return Disk::Real().Read(path); }
 
 /// A disk of one file that is never written, so that no case waits for the real one.
 struct OneFile : Disk {
@@ -53,14 +54,14 @@ class FuzzTest : public ServicesTest {
     alarm(0);
   }
 
-  static inline Dice dice{1};
   TempFolder folder;
+  Dice& dice = LastingDice();
 };
 
 TEST_F(FuzzTest, Preferences) {
   const std::string good = "{\n\"LevelNum\": 3,\n\"Witch\": 1,\n\"AppVersion\": \"1.0\",\n\"Vib\": 0\n}";
   Mutator mutator(dice, kJsonWords);
-  testing::internal::CaptureStderr();
+  std::cerr.setstate(std::ios::failbit);  // Most cases are complained of.
   for (int i = 0; i < 500; ++i) {
     Try(mutator, good, [](const std::string& text) {
       OneFile disk(text);
@@ -73,7 +74,7 @@ TEST_F(FuzzTest, Preferences) {
       EXPECT_EQ(again.GetString("AppVersion"), prefs.GetString("AppVersion")) << text;
     });
   }
-  testing::internal::GetCapturedStderr();
+  std::cerr.clear();
 }
 
 TEST_F(FuzzTest, RemoteSettings) {
@@ -117,7 +118,7 @@ TEST_F(FuzzTest, Scenes) {
   Mutator mutator(dice, words);
   for (int i = 0; i < 60; ++i) {
     const std::string& name = documents[dice.Index(documents.size())];
-    const std::string good = ReadFile(Options().content_dir + "/" + name + ".yaml");
+    const std::string good = Disk::Real().Read(Options().content_dir + "/" + name + ".yaml");
     Try(mutator, good, [&](const std::string& text) {
       try {
         Assets().AddDocument(name, text);

@@ -145,7 +145,7 @@ class Expander {
         return Data{
             .kind = kText, .text = std::to_string(value), .key = key, .file = item.file, .line = item.line};
       };
-      Data variables{.kind = kMap, .key = "each"};
+      Data variables{.kind = kMap, .key = "each", .file = item.file, .line = item.line};
       variables.items = {Named("item", item), count("index", copies.size()),
                          count("number", copies.size() + 1)};
       if (item.kind == kMap)

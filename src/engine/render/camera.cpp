@@ -39,7 +39,9 @@ void Camera::Describe(Schema& schema) {
 }
 
 void Camera::OnDisable() {
-  if (main_ == this) main_ = {};
+  if (main_ != this) return;
+  const std::vector<Ref<Camera>> others = Scenes().All<Camera>();
+  main_ = others.empty() ? Ref<Camera>() : others.back();
 }
 
 }  // namespace spruce

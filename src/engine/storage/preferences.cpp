@@ -3,6 +3,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -172,6 +173,10 @@ void Preferences::SetInt(std::string_view key, int value) { state_->Set(key, val
 
 void Preferences::SetString(std::string_view key, std::string_view value) {
   state_->Set(key, std::string(value));
+}
+
+void Preferences::Increase(std::string_view key) {
+  if (const int count = GetInt(key); count < std::numeric_limits<int>::max()) SetInt(key, count + 1);
 }
 
 void Preferences::Save() { state_->Flush(); }

@@ -22,6 +22,8 @@ class Preferences {
   std::string GetString(std::string_view key, std::string_view fallback = "") const;
   void SetInt(std::string_view key, int value);
   void SetString(std::string_view key, std::string_view value);
+  /// Adds one to a counter, which stops at the largest `int`.
+  void Increase(std::string_view key);
 
   /// Returns when every change is on the disk.
   void Save();

@@ -12,12 +12,15 @@ namespace {
 enum Channel : unsigned {
   kX = 1 << 0,
   kY = 1 << 1,
-  kPosition = kX | kY,
-  kRotation = 1 << 2,
-  kScaleY = 1 << 3,
-  kScale = kScaleY | 1 << 4,
-  kAlpha = 1 << 5,
-  kAmount = 1 << 6,
+  kZ = 1 << 2,
+  kPosition = kX | kY | kZ,
+  kScaleX = 1 << 3,
+  kScaleY = 1 << 4,
+  kScaleZ = 1 << 5,
+  kScale = kScaleX | kScaleY | kScaleZ,
+  kRotation = 1 << 6,
+  kAlpha = 1 << 7,
+  kAmount = 1 << 8,
 };
 
 float Back(float t) { return t * t * (2.70158f * t - 1.70158f); }
@@ -46,12 +49,14 @@ float Shape(Ease ease, float t) {
   return t;
 }
 
-/// A tween that gives `write` the target, the value that `read` found at the beginning, and the share of the
-/// way.
+/// A tween that gives `write` the target, the value that `read` found at the beginning, the share of the
+/// way and the channels that are still its own.
 template <class T, class Reader, class Writer>
 Tween& Start(Ref<T> target, unsigned channels, float seconds, Reader read, Writer write) {
   const auto begin = [&subject = *target, read, write] {
-    return [&subject, from = std::invoke(read, subject), write](float t) { write(subject, from, t); };
+    return [&subject, from = std::invoke(read, subject), write](float t, unsigned owned) {
+      write(subject, from, t, owned);
+    };
   };
   return Engine::Current().tweener.Add(std::make_unique<Tween>(target, channels, seconds, begin));
 }
@@ -60,30 +65,31 @@ Tween& Start(Ref<T> target, unsigned channels, float seconds, Reader read, Write
 struct Property {
   Vec3 (Object::*get)() const;
   void (Object::*set)(Vec3);
+  /// The channel of its x, which those of y and z follow.
+  Channel x;
 };
-constexpr Property kWorld{&Object::Position, &Object::SetPosition};
-constexpr Property kLocal{&Object::LocalPosition, &Object::SetLocalPosition};
-constexpr Property kSize{&Object::LocalScale, &Object::SetLocalScale};
+constexpr Property kWorld{&Object::Position, &Object::SetPosition, kX};
+constexpr Property kLocal{&Object::LocalPosition, &Object::SetLocalPosition, kX};
+constexpr Property kSize{&Object::LocalScale, &Object::SetLocalScale, kScaleX};
 
-Tween& Whole(Ref<Object> object, Property property, unsigned channels, Vec3 to, Arc arc) {
-  return Start(object, channels, arc.seconds, property.get, [=](Object& subject, Vec3 from, float t) {
-    (subject.*property.set)(glm::mix(from, to, t) + Vec3(0, 4 * arc.power * t * (1 - t), 0));
-  });
-}
-
-Tween& Axis(Ref<Object> object, Property property, unsigned channel, int axis, float to, float seconds) {
-  return Start(object, channel, seconds, property.get, [=](Object& subject, Vec3 from, float t) {
-    Vec3 value = (subject.*property.get)();
-    value[axis] = glm::mix(from[axis], to, t);
-    (subject.*property.set)(value);
-  });
+Tween& Vector(Ref<Object> object, Property property, unsigned channels, Vec3 to, Arc arc) {
+  return Start(object, channels, arc.seconds, property.get,
+               [=](Object& subject, Vec3 from, float t, unsigned owned) {
+                 const Vec3 next = glm::mix(from, to, t) + Vec3(0, 4 * arc.power * t * (1 - t), 0);
+                 Vec3 value = (subject.*property.get)();
+                 for (int axis = 0; axis < 3; ++axis) {
+                   if (owned & property.x << axis) value[axis] = next[axis];
+                 }
+                 (subject.*property.set)(value);
+               });
 }
 
 /// `field` gives a reference to the number.
 template <class T, class Field>
 Tween& Number(Ref<T> target, unsigned channel, Field field, float to, float seconds) {
-  return Start(target, channel, seconds, field,
-               [=](T& subject, float from, float t) { std::invoke(field, subject) = glm::mix(from, to, t); });
+  return Start(target, channel, seconds, field, [=](T& subject, float from, float t, unsigned) {
+    std::invoke(field, subject) = glm::mix(from, to, t);
+  });
 }
 
 }  // namespace
@@ -125,12 +131,16 @@ bool Tween::Tick() {
 void Tween::Apply() {
   if (seconds_ > 0 && (legs_ == kForever || !Reached(elapsed_, double{seconds_} * legs_))) {
     const auto phase = static_cast<float>(std::fmod(elapsed_ / seconds_, 2));
-    motion_(Shape(ease_, phase <= 1 ? phase : 2 - phase));
+    Pose(Shape(ease_, phase <= 1 ? phase : 2 - phase));
     return;
   }
-  motion_(legs_ % 2 == 0 ? 0 : 1);
+  Pose(legs_ % 2 == 0 ? 0 : 1);
   Kill();
   if (owner_) Guarded(owner_, done_);
+}
+
+void Tween::Pose(float share) const {
+  if (channels_ != 0) motion_(share, channels_);
 }
 
 void Tweener::Kill(Ref<Entity> target) {
@@ -142,8 +152,7 @@ void Tweener::Kill(Ref<Entity> target) {
 void Tweener::Begin(Tween& tween) {
   // An overruled tween still runs its course, since something may be waiting for its end.
   for (const auto& earlier : tweens_) {
-    const bool covered = earlier->target_ == tween.target_ && (earlier->channels_ & ~tween.channels_) == 0;
-    if (covered && earlier->motion_) earlier->motion_ = [](float) {};
+    if (earlier->motion_ && earlier->target_ == tween.target_) earlier->channels_ &= ~tween.channels_;
   }
   tween.motion_ = tween.begin_();
 }
@@ -158,16 +167,18 @@ void Tweener::Step() {
   std::erase_if(tweens_, [](const auto& tween) { return !tween->target_; });
 }
 
-Tween& Jump(Ref<Object> object, Vec3 to, Arc arc) { return Whole(object, kWorld, kPosition, to, arc); }
-Tween& JumpLocal(Ref<Object> object, Vec3 to, Arc arc) { return Whole(object, kLocal, kPosition, to, arc); }
+Tween& Jump(Ref<Object> object, Vec3 to, Arc arc) { return Vector(object, kWorld, kPosition, to, arc); }
+Tween& JumpLocal(Ref<Object> object, Vec3 to, Arc arc) { return Vector(object, kLocal, kPosition, to, arc); }
 Tween& Move(Ref<Object> object, Vec3 to, float seconds) { return Jump(object, to, {0, seconds}); }
 Tween& MoveLocal(Ref<Object> object, Vec3 to, float seconds) { return JumpLocal(object, to, {0, seconds}); }
-Tween& MoveY(Ref<Object> object, float y, float seconds) { return Axis(object, kWorld, kY, 1, y, seconds); }
+Tween& MoveY(Ref<Object> object, float y, float seconds) {
+  return Vector(object, kWorld, kY, Vec3(y), {0, seconds});
+}
 Tween& MoveLocalX(Ref<Object> object, float x, float seconds) {
-  return Axis(object, kLocal, kX, 0, x, seconds);
+  return Vector(object, kLocal, kX, Vec3(x), {0, seconds});
 }
 Tween& MoveLocalY(Ref<Object> object, float y, float seconds) {
-  return Axis(object, kLocal, kY, 1, y, seconds);
+  return Vector(object, kLocal, kY, Vec3(y), {0, seconds});
 }
 
 Tween& MoveAtSpeed(Ref<Object> object, Vec3 to, float units_per_second) {
@@ -184,17 +195,17 @@ Tween& Turn(Ref<Object> object, float degrees, float seconds) {
 
 Tween& Turn(Ref<Object> object, Vec3 degrees, float seconds) {
   return Start(object, kRotation, seconds, &Object::LocalRotation,
-               [to = FromEuler(degrees)](Object& subject, Quat from, float t) {
+               [to = FromEuler(degrees)](Object& subject, Quat from, float t, unsigned) {
                  subject.SetLocalRotation(glm::normalize(glm::slerp(from, to, t)));
                });
 }
 
 Tween& Scale(Ref<Object> object, Vec3 to, float seconds) {
-  return Whole(object, kSize, kScale, to, {0, seconds});
+  return Vector(object, kSize, kScale, to, {0, seconds});
 }
 Tween& Scale(Ref<Object> object, float to, float seconds) { return Scale(object, Vec3(to), seconds); }
 Tween& ScaleY(Ref<Object> object, float y, float seconds) {
-  return Axis(object, kSize, kScaleY, 1, y, seconds);
+  return Vector(object, kSize, kScaleY, Vec3(y), {0, seconds});
 }
 
 Tween& Fade(Ref<Graphic> graphic, float alpha, float seconds) {

@@ -23,8 +23,8 @@ inline constexpr int kForever = -1;
 /// A change of one property over game time. It reads its start value when it begins and dies with its target.
 class Tween : public Entity {
  public:
-  /// Sets the property for a share of the way, which some eases take beyond 0..1.
-  using Motion = std::function<void(float)>;
+  /// Sets these channels of the property for a share of the way, which some eases take beyond 0..1.
+  using Motion = std::function<void(float share, unsigned channels)>;
 
   /// `begin` reads the start value. `channels` has a bit for each part of the target that the motion writes.
   Tween(Ref<Entity> target, unsigned channels, float seconds, std::function<Motion()> begin);
@@ -43,6 +43,7 @@ class Tween : public Entity {
   /// Counts the time, and says whether the delay is over.
   bool Tick();
   void Apply();
+  void Pose(float share) const;
 
   Ref<Entity> target_, owner_;
   unsigned channels_;

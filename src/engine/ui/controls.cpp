@@ -55,6 +55,11 @@ void ScrollView::Update() {
   constexpr float kSlack = 14, kNotch = 14, kGlide = 0.92f;
   const Input& pointer = Pointer();
   const float y = pointer.Position().y;
+  // Not on the release itself, which may come while the list is switched off or the game stands still.
+  if (pointer.Pressed() || !(pointer.Held() || pointer.Released())) {
+    gripped_ = {};
+    dragging_ = false;
+  }
   if (pointer.Pressed()) {
     gripped_ = Pointed();
     last_y_ = y;
@@ -73,10 +78,6 @@ void ScrollView::Update() {
   } else if (std::abs(velocity_) > 0.2f) {
     ScrollBy(velocity_);
     velocity_ *= kGlide;
-  }
-  if (!pointer.Held()) {
-    gripped_ = {};
-    dragging_ = false;
   }
 }
 
