@@ -13,6 +13,7 @@ Brow: {}
 RedEye: {}
 Holes: {active: false}
 Late: {active: false}
+Eyes: {template: characters/blink}
 Circle: {sprite: characters/alexa/dark-r, pos: [1.14, 2.78]}
 Swelling: {template: ailments/eye/swelling}
 Piercing: {template: ailments/eye/stud}
