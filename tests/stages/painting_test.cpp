@@ -24,6 +24,7 @@ class PaintingTest : public StageTest {
 R: {{sprite: characters/witch/shadow-r-2}}
 L: {{sprite: characters/witch/shadow-l-2, active: {}}}
 Plain: {{sprite: characters/witch/brow-r}}
+Eyes: {{template: characters/blink}}
 Rig: {{template: stages/{}, active: true, with: {{{}, next: [Done.SetActive(true)]}}}})",
                      !rig.starts_with("eye/"), rig, with),
          scene);
