@@ -12,8 +12,14 @@
 namespace spruce::bench {
 namespace {
 
+std::vector<std::string> AllLevels() {
+  std::vector<std::string> scenes;
+  for (const LevelEntry& level : kLevels) scenes.emplace_back(level.scene);
+  return scenes;
+}
+
 struct Options {
-  std::vector<std::string> levels{kLevels.begin(), kLevels.end()};
+  std::vector<std::string> levels = AllLevels();
   Clock clock = Clock::kWall;
   int rounds = 3, period = 60;
 };

@@ -24,7 +24,7 @@ std::size_t PaintedTexels(const DrawList& frame) {
 }  // namespace
 
 Rig::Rig() {
-  for (const std::string_view level : kLevels) Prefs().SetInt(std::string(level), 1);
+  for (const LevelEntry& level : kLevels) Prefs().SetInt(std::string(level.scene), 1);
   player_.ReachMenu();
 }
 
