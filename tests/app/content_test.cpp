@@ -13,12 +13,15 @@ TEST_F(ContentTest, EverySceneAndTemplateBuilds) {
     Object root(name);
     Guarded({}, [&] { BuildScene(*Assets().FindScene(name), root); });
   }
-  // What no scene has placed is loaded by code, and so has to build by itself.
-  for (const std::string& path : Assets().TemplateNames()) {
+  // What code loads has to build by itself. Every other template has been built by now, or is never placed.
+  const std::vector<std::string> templates = Assets().TemplateNames();
+  for (const std::string& path : templates) {
     Object root("");
-    if (!Assets().WasUsed(path) && !Assets().FindTemplate(path)->Find("params"))
+    const bool loaded_by_code = path.starts_with("Prefabs/") || path.starts_with("device/");
+    if (loaded_by_code && !Assets().FindTemplate(path)->Find("params"))
       Guarded({}, [&] { BuildTemplate(path, root); });
   }
+  for (const std::string& path : templates) EXPECT_TRUE(Assets().WasUsed(path)) << path << " is never placed";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ constexpr std::string_view kAlexa = "art: characters/alexa, right: R, left: L";
 constexpr std::string_view kTribe = "art: characters/tribe, right: R, left: L";
 constexpr std::string_view kLadyChar = "art: characters/lady-char, right: R, left: L";
 constexpr std::string_view kSoldier = "art: characters/army-female-2, right: R, left: L";
+constexpr std::string_view kCadet = "art: characters/army-female-ava, right: R, left: L";
 constexpr std::string_view kLips = "art: characters/witch, lips: R";
 constexpr std::string_view kTattoo = "art: characters/army-char, tattoo: R";
 constexpr std::string_view kHair = "right: R, left: L, ghost: characters/rock-star/hair-rough";
@@ -88,7 +89,7 @@ TEST_F(PaintingTest, EachMemberKeepsItsOwnTimesPlacesAndEnding) {
       {"eye/blush", kTribe, 2.8f, {1.14f, 2.02f}, 186, "BlushOns", 0.2f},
       {"eye/glitter", kLadyChar, 2.8f, {1.14f, 2.02f}, 186, "FaceGlitter", 0.2f},
       {"army/eye-shadow", kSoldier, 3.1f, {0.77f, 1}, 182, "", 0.1f},
-      {"army/eye-lashes", kFatGirl, 2.8f, {0.77f, -1}, 182, "", 0.1f},
+      {"army/eye-lashes", kCadet, 2.8f, {0.77f, -1}, 182, "", 0.1f},
       {"army/eye-brows", kSoldier, 1, {0.77f, -1.5f}, 182, "EyeBrow", 0.1f},
       {"army/blush", kSoldier, 2.8f, {0.77f, 1.3f}, 182, "", 0.1f},
       {"army/lipstick", kLips, 0.5f, {0.86f, -2.5f}, 182, "", 0.1f},
