@@ -12,7 +12,8 @@ void Phone::Step() {
   game.engine.Step();
   ++steps_;
   if (!errors_.empty()) throw Stuck("an error was logged: " + errors_.front());
-  AnnounceProgression();
+  // The window shows no scene before it has started, and neither should a picture.
+  if (Scenes().SceneStarted()) AnnounceProgression();
   for (const auto& watch : on_step) watch();
 }
 
