@@ -76,18 +76,22 @@ TEST_F(EyeLevelTest, TheLidCountsEntriesAndTheEleventhEndsItOnce) {
   for (const auto carried : {"ClipperLense/DirtyLens", "ClipperLash/LowerLash", "ClipperLashUpper/UpperLash"})
     EXPECT_GT(At("EyeCare")->Find(carried)->Position().x, 18) << carried;
 
-  // Short strokes along the lid, with a rest in the middle of each.
+  // Strokes along the lid and aslant that never leave it, with a rest after each.
   const Vec3 lid = At(kLid)->Position();
+  const Vec3 ends[] = {{-0.7f, -0.1f, 0}, {0.3f, -0.1f, 0}, {-0.4f, -0.8f, 0}, {0.5f, -0.5f, 0}};
+  const auto stroke_to = [&](int end) {
+    DragTo(lid + ends[end % 4]);
+    Steps(2);
+  };
   Grab("EyeCare/Cleaner");
   for (int stroke = 1; stroke <= 10; ++stroke) {
-    DragTo(lid);
+    stroke_to(stroke);
     Pass(0.2f);
-    DragTo(lid + Vec3(stroke % 2 ? 0.2f : -0.2f, 0, 0));
     EXPECT_NEAR(Alpha(kLid), 1 - 0.1f * stroke, 1e-4);
     EXPECT_NEAR(Alpha("EyeCare/Cleaner/Dirt"), 0.1f * stroke, 1e-4);
   }
   ASSERT_TRUE(Draggable("EyeCare/Cleaner"));
-  DragTo(lid);
+  stroke_to(11);
   EXPECT_FALSE(Draggable("EyeCare/Cleaner"));
   EXPECT_FALSE(At<ToolTrigger>("EyeCare/Cleaner")->Counts(*At(kLid)));
 

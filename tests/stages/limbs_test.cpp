@@ -42,32 +42,55 @@ class LimbsTest : public StageTest {
     EXPECT_TRUE(On(path)) << path;
   }
 
-  /// Strokes a tool across the heel until it is taken away, and counts the strokes.
-  int StrokesNeeded(std::string_view tool, Vec3 half_stroke) {
-    const Vec3 heel = At("Feet/Sole/Heel")->Position();
+  /// Rubs a tool to and fro about a point of the heel until it is taken away, and counts the strokes.
+  int StrokesNeeded(std::string_view tool, Vec3 middle, Vec3 half_stroke) {
+    middle += At("Feet/Sole/Heel")->Position();
     Grab(tool);
     int strokes = 0;
-    for (; Draggable(tool) && strokes < 40; ++strokes) {
-      DragTo(heel + (strokes % 2 == 0 ? half_stroke : -half_stroke));
-      DragTo(heel);
-      // Holding still adds nothing.
-      Steps(5);
+    for (; Draggable(tool) && strokes < 60; ++strokes) {
+      const Vec3 way = strokes % 2 == 0 ? half_stroke : -half_stroke;
+      for (int step = -4; step <= 5 && Draggable(tool); ++step) DragTo(middle + way * (step / 5.f));
     }
     Release();
     return strokes;
   }
 };
 
-TEST_F(LimbsTest, TheHeelTakes13StrokesOfTheFileAnd25OfTheRaspWhicheverWayTheyGo) {
-  for (const Vec3 half_stroke : {Vec3(0.5f, 0, 0), Vec3(0, 0.5f, 0)}) {
+TEST_F(LimbsTest, RubbingAnywhereOnTheHeelKeepsCountingWhicheverWayItGoes) {
+  const std::pair<Vec3, Vec3> rubs[] = {{{0, 0, 0}, {0.8f, 0, 0}},
+                                        {{-0.9f, 0, 0}, {0, 0.7f, 0}},
+                                        {{0.5f, 0.6f, 0}, {0.5f, -0.5f, 0}},
+                                        {{0.4f, -0.6f, 0}, {0.4f, 0.4f, 0}}};
+  for (const auto& [middle, half_stroke] : rubs) {
     SkipTo("Cracks");
-    EXPECT_EQ(StrokesNeeded("Cracks/Machine", half_stroke), 13);
-    EXPECT_EQ(Alpha("Feet/Sole/Heel/c1"), 1);
-    ExpectShownAfter("Cracks/ScraperTool", 1.4f);
-    Pass(0.6f);
-    EXPECT_EQ(StrokesNeeded("Cracks/ScraperTool", half_stroke), 25);
-    EXPECT_LT(Alpha("Feet/Sole/Heel/yellowDirt1"), 0.05f);
+    EXPECT_NEAR(StrokesNeeded("Cracks/Machine", middle, half_stroke), 16, 5);
+    Pass(2.2f);
+    EXPECT_NEAR(StrokesNeeded("Cracks/ScraperTool", middle, half_stroke), 32, 9);
   }
+}
+
+TEST_F(LimbsTest, TheHeelTakes13EntriesOfTheFileAnd25OfTheRaspAndThenTheCream) {
+  const auto entries_needed = [this](std::string_view tool) {
+    const Vec3 heel = At("Feet/Sole/Heel")->Position();
+    Grab(tool);
+    int entries = 0;
+    for (; Draggable(tool) && entries < 40; ++entries) {
+      DragTo(heel + Vec3(1.8f, 0, 0));
+      Steps(2);
+      DragTo(heel + Vec3(1.3f, 0, 0));
+      // Holding still adds nothing.
+      Steps(5);
+    }
+    Release();
+    return entries;
+  };
+  SkipTo("Cracks");
+  EXPECT_EQ(entries_needed("Cracks/Machine"), 13);
+  EXPECT_EQ(Alpha("Feet/Sole/Heel/c1"), 1);
+  ExpectShownAfter("Cracks/ScraperTool", 1.4f);
+  Pass(0.6f);
+  EXPECT_EQ(entries_needed("Cracks/ScraperTool"), 25);
+  EXPECT_LT(Alpha("Feet/Sole/Heel/yellowDirt1"), 0.05f);
 
   Pass(2.2f);
   Bring("Cracks/CreamBottle", At("Feet/Sole/Heel")->Position());

@@ -8,6 +8,7 @@ namespace spruce {
 void RegisterStageCommon(Catalogue& catalogue) {
   catalogue.Add<EyeLensMovement>("EyeLensMovement");
   catalogue.Add<FollowPointer>("FollowPointer");
+  catalogue.Add<Strokes>("Strokes");
 }
 
 }  // namespace spruce

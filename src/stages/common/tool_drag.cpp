@@ -105,6 +105,15 @@ void ToolDrag::Tell(const std::function<void(ToolDrag&)>& hook) {
   if (hook && Serves()) hook(*this);
 }
 
+void Strokes::Update() {
+  const Vec3 place = object().Position();
+  travelled_ += distance(std::exchange(last_, place), place);
+  const Ref<CircleCollider> trigger = object().Get<CircleCollider>();
+  const bool lift = trigger->Enabled() && travelled_ >= length_;
+  if (lift) travelled_ = 0;
+  trigger->SetEnabled(!lift);
+}
+
 void RemoveDrag(Ref<Object> tool) {
   if (const Ref<ToolDrag> drag = tool->Get<ToolDrag>()) drag->OnEnableFalse();
 }

@@ -127,6 +127,19 @@ class ToolTrigger : public Component {
   virtual void Count(Object& other) = 0;
 };
 
+/// Lifts a tool's round trigger for one step after each `length` of travel, so that rubbing keeps entering a
+/// patch that the tool never leaves, whichever way it goes. A tool that is held still enters nothing.
+class Strokes : public Component {
+ public:
+  void Describe(Schema& schema) override { schema.Field("length", length_); }
+  void OnTriggerEnter(Object&) override { travelled_ = 0; }
+  void Update() override;
+
+ private:
+  float length_ = 1, travelled_ = 0;
+  Vec3 last_{};
+};
+
 /// Keeps its object under the pointer: the paint point of a card that is rubbed with a bare finger.
 class FollowPointer : public Component {
  public:
