@@ -103,7 +103,8 @@ TEST_F(LimbsTest, TheHeelTakes13EntriesOfTheFileAnd25OfTheRaspAndThenTheCream) {
 TEST_F(LimbsTest, WormLayersComeOffInAnyOrderEachByItsOwnAnimation) {
   SkipTo("Worms");
   EXPECT_TRUE(On("Worms/Hint"));
-  for (const std::string patch : {"Feet/Sole/Patch2", "Feet/Sole/Patch3", "Feet/Sole/Patch1"}) {
+  for (const std::string patch :
+       {"Feet/Sole/Patches/Patch2", "Feet/Sole/Patches/Patch3", "Feet/Sole/Patches/Patch1"}) {
     const Vec3 place = At(patch)->Position();
     const Ref<Object> layer = At(patch + "/Layer");
     Bring("Worms/WormsTool", place + Vec3(0.62f, 0, 0));
@@ -130,12 +131,12 @@ TEST_F(LimbsTest, TheWormCreamIsReadyLaterWithItsCapOnAndHealsOneSoreAtATime) {
     Pass(0.2f);
 
     Grab("Worms/TubeWorm");
-    DragTo(At("Feet/Sole/Patch2")->Position());
-    DragTo(At("Feet/Sole/Patch1")->Position());
+    DragTo(At("Feet/Sole/Patches/Patch2")->Position());
+    DragTo(At("Feet/Sole/Patches/Patch1")->Position());
     Release();
     Pass(2.3f);
-    EXPECT_FALSE(At<SpriteRenderer>("Feet/Sole/Patch2/Sore")->Enabled());
-    EXPECT_TRUE(At<SpriteRenderer>("Feet/Sole/Patch1/Sore")->Enabled());
+    EXPECT_FALSE(At<SpriteRenderer>("Feet/Sole/Patches/Patch2/Sore")->Enabled());
+    EXPECT_TRUE(At<SpriteRenderer>("Feet/Sole/Patches/Patch1/Sore")->Enabled());
     EXPECT_TRUE(Draggable("Worms/TubeWorm"));
   }
 }
