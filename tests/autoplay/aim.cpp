@@ -49,13 +49,15 @@ std::optional<Aim::Move> Aim::AtTarget() const {
 
 std::optional<Aim::Move> Aim::OverContacts() {
   std::vector<Ref<ToolTrigger>> scripts;
-  std::vector<Ref<Collider>> own;
   tool_->Collect(scripts);
+  if (scripts.empty()) return std::nullopt;
+  std::vector<Ref<Collider>> own;
   tool_->Collect(own);
   const auto trigger = std::ranges::find_if(own, [](const auto& collider) { return collider->trigger; });
-  if (scripts.empty() || trigger == own.end()) return std::nullopt;
+  if (trigger != own.end()) trigger_ = *trigger;
+  if (!trigger_) return std::nullopt;
 
-  const Vec2 tip = OnScreen((*trigger)->WorldShape().centre);
+  const Vec2 tip = OnScreen(trigger_->WorldShape().centre);
   const auto way_to = [&](const Ref<Collider>& collider) {
     return OnScreen(collider->WorldShape().centre) - tip;
   };

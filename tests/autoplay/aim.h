@@ -36,6 +36,8 @@ class Aim {
   float time_ = 0;
 
   Ref<Collider> contact_;
+  /// Remembered, since a rubbing tool lifts it between strokes.
+  Ref<Collider> trigger_;
   /// When the tool came to the contact; if that still counts, it has to be rubbed.
   std::optional<float> arrived_;
 
