@@ -47,10 +47,8 @@ class Backend {
   /// Shows a page in the player's browser, where there is one.
   virtual void OpenUrl(const std::string& /*url*/) {}
 
-  /// Starts making these sprites ready to draw, and releases every other.
+  /// Releases the pixels of every sprite but these.
   virtual void Keep(std::span<const Sprite> sprites) = 0;
-  /// Whether the kept sprites can be drawn without a wait.
-  virtual bool Ready() = 0;
   virtual void Draw(const DrawList& frame) = 0;
   /// The sprite's opacity, pixel by pixel.
   virtual Plane ReadAlpha(const SpriteAsset& sprite) = 0;

@@ -23,7 +23,6 @@ class HeadlessBackend : public Backend {
   bool SupportsTouch() const override { return touch_supported; }
   void KeepScreenAwake() override { kept_awake = true; }
   void Keep(std::span<const Sprite> sprites) override { on_keep(sprites); }
-  bool Ready() override { return true; }
   void Draw(const DrawList&) override {}
   Plane ReadAlpha(const SpriteAsset& sprite) override;
   Speaker& speaker() override { return speaker_; }

@@ -20,7 +20,6 @@ class SdlBackend : public Backend {
   void KeepScreenAwake() override { SDL_DisableScreenSaver(); }
   void OpenUrl(const std::string& url) override { SDL_OpenURL(url.c_str()); }
   void Keep(std::span<const Sprite> sprites) override { painter_.sprites.Keep(sprites); }
-  bool Ready() override { return true; }
   void Draw(const DrawList& frame) override;
   Plane ReadAlpha(const SpriteAsset& sprite) override { return LoadAlpha(sprite.file); }
   Speaker& speaker() override { return mixer_; }

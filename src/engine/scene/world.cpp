@@ -30,7 +30,6 @@ void World::BuildRequested() {
   auto root = std::make_unique<Object>(name);
   BuildScene(*document, *root);
   next_ = std::move(root);
-  Assets().CollectGarbage();
 }
 
 void World::LoadPending() {
@@ -38,7 +37,7 @@ void World::LoadPending() {
     Guarded({}, [this] { BuildRequested(); });
     if (in_background_) return;
   }
-  if (!next_ || (in_background_ && !Engine::Current().backend.Ready())) return;
+  if (!next_) return;
   Empty(*scene_);
   scene_ = std::move(next_);
   scene_started_ = false;

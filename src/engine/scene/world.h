@@ -21,7 +21,7 @@ class World {
   /// stays.
   void Load(std::string_view name);
   void Load(int build_index);
-  /// The same, in a later step, once the new scene's pictures are ready.
+  /// The same, but the present scene goes on for one more step after the new one has been built.
   void LoadInBackground(std::string_view name);
   const std::string& ActiveName() const { return scene_->name; }
   /// Raised after a new scene has woken, before it starts.
