@@ -11,6 +11,7 @@
 #ifdef __GLIBC__
 #include <dlfcn.h>
 #include <link.h>
+#include <malloc.h>
 #endif
 
 namespace spruce::sdl {
@@ -27,6 +28,17 @@ void Require(bool done) {
 bool FellBackOnNothing() {
   const std::string driver = SDL_GetCurrentVideoDriver();
   return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy");
+}
+
+/// Has every large buffer go back to the system when it is freed. Left to itself the allocator would come to
+/// keep pictures in its heap, which would grow more ragged with each level.
+void KeepPicturesOffTheHeap() {
+#ifdef __GLIBC__
+  constexpr int kLarge = 128 * 1024;
+  mallopt(M_MMAP_THRESHOLD, kLarge);
+  // The heap's top may be larger, or each frame would give back pages and ask for them again.
+  mallopt(M_TRIM_THRESHOLD, 32 * kLarge);
+#endif
 }
 
 /// Keeps the libraries that are loaded now until the process ends. A graphics driver never frees its tables,
@@ -69,6 +81,7 @@ Vec2 Letterbox::ToScreen(Vec2 share) const {
 }
 
 Window::Video::Video(Kind kind) {
+  KeepPicturesOffTheHeap();
   if (kind == Kind::kOffscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
