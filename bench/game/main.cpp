@@ -92,7 +92,8 @@ void Measure(const Options& options) {
   const std::vector<Record> records = PlayRounds(options, screen);
 
   static constexpr char kRow[] = "{:<17}{:>9}{:>10}{:>10}{:>12}{:>8}{:>10}{:>10}\n";
-  fmt::print(kRow, "level", "frame ms ", "step % ", "coverage ", "p99/median ", "load ", "painting ", "peak MiB ");
+  fmt::print(kRow, "level", "frame ms ", "step % ", "coverage ", "p99/median ", "load ", "painting ",
+             "peak MiB ");
   fmt::print(kRow, "at most", "", "5 ", "4 ", "2 ", "30 ", "1.15 ", "200 ");
   for (std::size_t i = 0; const Record& record : records) {
     const double painting = record.PaintingAgainstRest();
@@ -103,8 +104,9 @@ void Measure(const Options& options) {
                Judged(memory.peaks[i] - launches.bare.mebibytes, 200, 0));
     ++i;
   }
-  fmt::print("\nlaunch against a bare window ({:.0f} ms, {:.0f} MiB), at most 2: {}\n", launches.bare.milliseconds,
-             launches.bare.mebibytes, Judged(launches.game.milliseconds / launches.bare.milliseconds, 2, 2));
+  fmt::print("\nlaunch against a bare window ({:.0f} ms, {:.0f} MiB), at most 2: {}\n",
+             launches.bare.milliseconds, launches.bare.mebibytes,
+             Judged(launches.game.milliseconds / launches.bare.milliseconds, 2, 2));
   fmt::print("memory after a second campaign against the first, at most 1.02: {}\n",
              Judged(memory.second_against_first, 1.02, 3));
   fmt::print("headless campaign against its game time, at most 1/100: 1/{:.0f}\n", HeadlessSpeed(options));
