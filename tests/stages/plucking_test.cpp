@@ -183,17 +183,17 @@ TEST_F(PluckingTest, TheTubeIsHeldStillWhileItSqueezesAndTheArmyStageMayGoBefore
            "_ArmyMaggotsController: {Maggots_List: [Ail/Hole1/Maggot], Cream_List: [Ail/Hole1/Cream, "
            "Ail/Hole2/Cream]}"));
   Use("Rig/Clipper", "Ail/Hole1");
-  Use("Rig/Tube", "Ail/Hole1");
+  Use("Rig/TubeRest/Tube", "Ail/Hole1");
   Pass(0.5f);
-  Grab("Rig/Tube");
+  Grab("Rig/TubeRest/Tube");
   DragTo(At("Ail/Hole2")->Position());
   Release();
   Pass(1.3f);
   const Vec3 hole = At("Ail/Hole1")->Position();
-  EXPECT_THAT(At("Rig/Tube")->Position(), IsAt(hole.x + 0.3f, hole.y + 0.4f));
+  EXPECT_THAT(At("Rig/TubeRest/Tube")->Position(), IsAt(hole.x + 0.3f, hole.y + 0.4f));
 
   MakeAdDue();
-  Use("Rig/Tube", "Ail/Hole2");
+  Use("Rig/TubeRest/Tube", "Ail/Hole2");
   Pass(6.5f);
   EXPECT_FALSE(At("Rig"));
   EXPECT_FALSE(Done());
