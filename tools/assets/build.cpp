@@ -22,7 +22,7 @@ namespace {
 using nlohmann::json;
 
 /// Part of every hash. Raise it when the same source comes to give a different asset.
-constexpr int kEdition = 1;
+constexpr int kEdition = 2;
 
 std::string Hash(std::string_view source) {
   const std::string text = fmt::format("{} {}", kEdition, source);

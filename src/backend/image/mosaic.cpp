@@ -110,8 +110,7 @@ Mosaic Cut(const Bitmap& picture, Vec2 extent) {
     Copy(picture, run, mosaic.atlas);
     (run.kind == Kind::kSolid ? mosaic.solid : mosaic.sheer)
         .push_back({.share = {Vec2(run.from) / extent, Vec2(run.from + run.size) / extent},
-                    .source = {Vec2(run.to) / Vec2(size), Vec2(run.to + run.size) / Vec2(size)},
-                    .cells = run.size.x / kCell});
+                    .source = {Vec2(run.to) / Vec2(size), Vec2(run.to + run.size) / Vec2(size)}});
   }
   return mosaic;
 }

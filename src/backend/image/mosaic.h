@@ -15,7 +15,6 @@ struct Mosaic {
     Rect share;
     /// The share of the atlas that holds it, inside a gutter of its neighbours' texels.
     Rect source;
-    int cells = 1;
   };
 
   Bitmap atlas;

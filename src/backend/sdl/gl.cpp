@@ -5,6 +5,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/log.h"
+
 namespace spruce::sdl {
 
 Texture::Texture(GLenum format, int width, int height, const void* texels) {
@@ -36,13 +38,28 @@ Picture::Picture(int width, int height, std::function<Mosaic(int)> make)
 Picture::Picture(const Bitmap& premultiplied)
     : Picture(premultiplied.width, premultiplied.height, std::bind_front(MakeMosaic, premultiplied)) {}
 
-const Picture::Level& Picture::LevelFor(Vec2 span) {
+int Picture::IndexFor(Vec2 span) const {
   // Leans to the sharper level: a pixel spans from 0.85 to 1.7 of its texels.
   const float ideal = std::log2(std::max(texels_.x / span.x, texels_.y / span.y)) + 0.25f;
-  const int level = ideal > 0 ? static_cast<int>(std::min<float>(ideal, last_level_)) : 0;
+  return ideal > 0 ? static_cast<int>(std::min<float>(ideal, last_level_)) : 0;
+}
+
+void Picture::Expect(Vec2 span) {
+  constexpr float kWorthAThread = 200 * 200;
+  const int level = IndexFor(span);
+  if (span.x * span.y < kWorthAThread || levels_.contains(level) || expected_.contains(level)) return;
+  expected_.emplace(level, std::async(std::launch::async, make_, level));
+}
+
+const Picture::Level& Picture::LevelFor(Vec2 span) {
+  const int level = IndexFor(span);
   if (const auto found = levels_.find(level); found != levels_.end()) return found->second;
-  auto [atlas, solid, sheer] = make_(level);
-  return levels_.emplace(level, Level{Texture(atlas), std::move(solid), std::move(sheer)}).first->second;
+  // A picture that cannot be made is logged once, and stays blank.
+  Mosaic mosaic;
+  auto expected = expected_.extract(level);
+  Guarded({}, [&] { mosaic = expected ? expected.mapped().get() : make_(level); });
+  Level made{Texture(mosaic.atlas), std::move(mosaic.solid), std::move(mosaic.sheer)};
+  return levels_.emplace(level, std::move(made)).first->second;
 }
 
 Program::Program(const char* prelude, const char* vertex, const char* fragment) {

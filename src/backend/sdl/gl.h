@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <map>
 #include <utility>
 
@@ -44,12 +45,18 @@ class Picture {
 
   /// The level that looks best when the whole picture spans this many pixels.
   const Level& LevelFor(Vec2 span);
+  /// Starts making that level on a thread, if it is missing, so that a frame's new pictures are made side by
+  /// side.
+  void Expect(Vec2 span);
 
  private:
+  int IndexFor(Vec2 span) const;
+
   Vec2 texels_;
   int last_level_;
   std::function<Mosaic(int level)> make_;
   std::map<int, Level> levels_;
+  std::map<int, std::future<Mosaic>> expected_;
 };
 
 /// A linked pair of shaders, whose attributes are `position`, `source` and `share`, in that order.

@@ -1,6 +1,5 @@
 #include "backend/sdl/mesh.h"
 
-#include <cmath>
 #include <glm/common.hpp>
 
 namespace spruce::sdl {
@@ -22,21 +21,17 @@ bool Placement::Upright() const { return corners[0].y == corners[1].y && corners
 std::vector<Vertex> Triangulate(std::span<const Mosaic::Strip> strips, const Placement& placement) {
   const Rect shown{glm::min(placement.part.min, placement.part.max),
                    glm::max(placement.part.min, placement.part.max)};
+  // Rounding would open pinholes along slanted seams, so those overlap by a hair. The depth test keeps a
+  // picture from being drawn over itself.
+  const Vec2 overlap = placement.Upright() ? Vec2(0) : 0.02f / placement.Span();
   std::vector<Vertex> vertices;
   for (const Mosaic::Strip& strip : strips) {
-    // Slanted strips must meet corner to corner, or rounding opens pinholes along their seams.
-    const int cells = placement.Upright() ? 1 : strip.cells;
-    const auto seam = [&](float cell) {
-      return std::lerp(strip.share.min.x, strip.share.max.x, cell / cells);
-    };
-    for (int cell = 0; cell < cells; ++cell) {
-      const Vec2 min = glm::max(Vec2(seam(cell), strip.share.min.y), shown.min);
-      const Vec2 max = glm::min(Vec2(seam(cell + 1), strip.share.max.y), shown.max);
-      if (min.x >= max.x || min.y >= max.y) continue;
-      for (const Vec2 share : {min, {max.x, min.y}, max, min, max, {min.x, max.y}}) {
-        const Vec2 source = strip.source.At((share - strip.share.min) / strip.share.Size());
-        vertices.push_back({placement.PixelAt(share), source, share});
-      }
+    const Vec2 min = glm::max(strip.share.min - overlap, shown.min);
+    const Vec2 max = glm::min(strip.share.max + overlap, shown.max);
+    if (min.x >= max.x || min.y >= max.y) continue;
+    for (const Vec2 share : {min, {max.x, min.y}, max, min, max, {min.x, max.y}}) {
+      const Vec2 source = strip.source.At((share - strip.share.min) / strip.share.Size());
+      vertices.push_back({placement.PixelAt(share), source, share});
     }
   }
   return vertices;

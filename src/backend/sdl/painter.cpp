@@ -55,6 +55,12 @@ void ClipTo(const Rect& screen, const Letterbox& fit) {
   glScissor(min.x, min.y, size.x, size.y);
 }
 
+Placement Place(const Quad& quad, const Letterbox& fit) {
+  Placement placement{quad.corners, quad.part};
+  for (Vec2& corner : placement.corners) corner = fit.ToPixels(corner);
+  return placement;
+}
+
 void Submit(const std::vector<Vertex>& vertices) {
   if (vertices.empty()) return;
   for (GLuint index = 0; const auto field : {&Vertex::position, &Vertex::source, &Vertex::share}) {
@@ -119,6 +125,10 @@ void Painter::Draw(const DrawList& frame, const Letterbox& fit) {
 }
 
 std::vector<Painter::Layer> Painter::Prepare(const DrawList& frame, const Letterbox& fit) {
+  for (const Drawing& drawing : frame.drawings) {
+    const Quad* quad = std::get_if<Quad>(&drawing.shape);
+    if (quad && quad->sprite) sprites.Get(*quad->sprite).Expect(Place(*quad, fit).Span());
+  }
   std::vector<Layer> layers;
   for (const Drawing& drawing : frame.drawings) {
     Layer& layer = layers.emplace_back(
@@ -130,8 +140,7 @@ std::vector<Painter::Layer> Painter::Prepare(const DrawList& frame, const Letter
 }
 
 Painter::Layer Painter::Prepare(const Quad& quad, Color color, const Letterbox& fit) {
-  Placement placement{quad.corners, quad.part};
-  for (Vec2& corner : placement.corners) corner = fit.ToPixels(corner);
+  const Placement placement = Place(quad, fit);
   Picture& picture = quad.sprite ? sprites.Get(*quad.sprite) : white_;
   return {&picture.LevelFor(placement.Span()), placement, color, quad.mask ? &Upload(quad.mask) : nullptr};
 }

@@ -2,26 +2,17 @@
 
 #include <algorithm>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "backend/image/sprite_file.h"
-#include "engine/log.h"
 
 namespace spruce::sdl {
-namespace {
-
-Mosaic LoadOrLeaveBlank(const std::string& file, int level) {
-  try {
-    return LoadMosaic(file, level);
-  } catch (const std::runtime_error& error) {
-    Log().Fault(error.what());
-    return {};
-  }
-}
-
-}  // namespace
 
 Picture& SpriteStore::Get(const SpriteAsset& sprite) {
   if (const auto found = pictures_.find(sprite.file); found != pictures_.end()) return found->second;
-  Picture picture(sprite.width, sprite.height, std::bind_front(LoadOrLeaveBlank, sprite.file));
+  Picture picture(sprite.width, sprite.height, std::bind_front(LoadMosaic, sprite.file));
   return pictures_.emplace(sprite.file, std::move(picture)).first->second;
 }
 
@@ -29,6 +20,9 @@ void SpriteStore::Keep(std::span<const Sprite> sprites) {
   std::erase_if(pictures_, [&](const auto& entry) {
     return std::ranges::find(sprites, entry.first, &SpriteAsset::file) == sprites.end();
   });
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
 }
 
 }  // namespace spruce::sdl

@@ -37,7 +37,7 @@ void KeepPicturesOffTheHeap() {
   constexpr int kLarge = 128 * 1024;
   mallopt(M_MMAP_THRESHOLD, kLarge);
   // The heap's top may be larger, or each frame would give back pages and ask for them again.
-  mallopt(M_TRIM_THRESHOLD, 32 * kLarge);
+  mallopt(M_TRIM_THRESHOLD, 256 * kLarge);
 #endif
 }
 
