@@ -1,6 +1,7 @@
 // Plays the real levels through the real renderer, and prints what they cost. See docs/performance.md.
 
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -54,6 +55,8 @@ Memory PlayTwice(const Options& options, Photographer& screen) {
       *peak = std::max(*peak, TakePeak());
       ++peak;
     }
+    // The free heap that the game keeps for its next frames varies by tens of MiB, and would hide a leak.
+    malloc_trim(0);
     return Resident();
   };
   const double first = campaign(), second = campaign();

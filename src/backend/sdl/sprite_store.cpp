@@ -2,10 +2,6 @@
 
 #include <algorithm>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include "backend/image/sprite_file.h"
 
 namespace spruce::sdl {
@@ -20,9 +16,6 @@ void SpriteStore::Keep(std::span<const Sprite> sprites) {
   std::erase_if(pictures_, [&](const auto& entry) {
     return std::ranges::find(sprites, entry.first, &SpriteAsset::file) == sprites.end();
   });
-#ifdef __GLIBC__
-  malloc_trim(0);
-#endif
 }
 
 }  // namespace spruce::sdl

@@ -13,7 +13,7 @@ namespace spruce::sdl {
 class SpriteStore {
  public:
   Picture& Get(const SpriteAsset& sprite);
-  /// Releases all but these, and gives the freed memory back to the system.
+  /// Releases all but these.
   void Keep(std::span<const Sprite> sprites);
 
  private:
