@@ -19,20 +19,19 @@ bool Fits(const nlohmann::json& value, int*) {
   return value.is_number_integer() && std::in_range<int>(value.get<std::int64_t>());
 }
 
-bool NestsWithin(const nlohmann::json& value, int depth) {
-  if (!value.is_structured()) return true;
-  return depth > 0 && std::all_of(value.begin(), value.end(),
-                                  [&](const auto& item) { return NestsWithin(item, depth - 1); });
-}
-
 }  // namespace
 
 std::string JsonQuoted(std::string_view text) { return Dump(text); }
 
 bool IsShallowJson(std::string_view text) {
   constexpr int kMostDepth = 64;
-  const auto json = nlohmann::json::parse(text, nullptr, false);
-  return !json.is_discarded() && NestsWithin(json, kMostDepth);
+  // Measured while parsing: a key that is given twice hides its first value from the result.
+  int deepest = 0;
+  const auto measure = [&](int depth, auto, const auto&) {
+    deepest = std::max(deepest, depth);
+    return true;
+  };
+  return !nlohmann::json::parse(text, measure, false).is_discarded() && deepest <= kMostDepth;
 }
 
 std::string WriteJson(const JsonFields& fields) {

@@ -51,7 +51,13 @@ void Player::OpenCard(const std::string& level) {
   const Ref<Button> card = RunningButton(level);
   if (!card) throw Stuck("the menu has no card for " + level);
   const Rect list = card->object().GetAbove<ScrollView>()->Area();
-  for (int swipes = 0; !list.Contains(card->Area().min) || !list.Contains(card->Area().max); ++swipes) {
+  // The awning hangs over the top of the list.
+  const auto in_view = [&] {
+    const Rect area = card->Area();
+    return list.Contains(area.min) && list.Contains(area.max) &&
+           ControlAt(area.At({0.5f, 0.9f})).Get() == card.Get();
+  };
+  for (int swipes = 0; !in_view(); ++swipes) {
     if (swipes == 20) throw Stuck("the card of " + level + " cannot be scrolled into view");
     const Vec2 half{0, std::clamp(list.Centre().y - card->Area().Centre().y, -600.f, 600.f) / 2};
     phone_.Swipe(list.Centre() - half, list.Centre() + half, 2 * Phone::kHandSpeed);

@@ -47,6 +47,8 @@ TEST_F(RemoteSettingsTest, BottomlessJsonIsSurvived) {
   services->remote = R"({"AdsSettings":)" + record + "}";
   EXPECT_FALSE(services->FetchRemote());
   EXPECT_EQ(AdsRemoteSettings::FromJson(record)->AdDelay, 7);
+  services->remote = R"({"Hidden":)" + pit + R"(,"Hidden":1})";
+  EXPECT_FALSE(services->FetchRemote());
 }
 
 TEST_F(RemoteSettingsTest, TheLaterOfTheTwoAnswersWins) {
