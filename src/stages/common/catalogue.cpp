@@ -1,6 +1,7 @@
 #include "stages/common/catalogue.h"
 
 #include "stages/common/eye_lens_movement.h"
+#include "stages/common/guide.h"
 #include "stages/common/tool_drag.h"
 
 namespace spruce {
@@ -8,6 +9,7 @@ namespace spruce {
 void RegisterStageCommon(Catalogue& catalogue) {
   catalogue.Add<EyeLensMovement>("EyeLensMovement");
   catalogue.Add<FollowPointer>("FollowPointer");
+  catalogue.Add<Guide>("Guide");
   catalogue.Add<Strokes>("Strokes");
 }
 

@@ -118,6 +118,8 @@ class ToolTrigger : public Component {
  public:
   /// Whether entering this object would count now.
   virtual bool Counts(const Object& other) const = 0;
+  /// Whether this object is still to be counted, once the tool is held.
+  virtual bool Wants(const Object& other) const { return Counts(other); }
 
   void OnTriggerEnter(Object& other) override {
     if (Counts(other)) Count(other);

@@ -57,7 +57,8 @@ class WashCounter : public ToolTrigger {
  public:
   WashCounter(WashPhase phase, Static<bool>& gate) : phase_(phase), gate_(gate) {}
 
-  bool Counts(const Object& other) const override { return *gate_ && other.tag == phase_.tag; }
+  bool Counts(const Object& other) const override { return *gate_ && Wants(other); }
+  bool Wants(const Object& other) const override { return other.tag == phase_.tag; }
 
  protected:
   int count = 0;

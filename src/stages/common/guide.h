@@ -1,0 +1,61 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "engine/engine.h"
+#include "stages/common/tool_drag.h"
+
+namespace spruce {
+
+/// Shows a new player what to do next. When a tool has come to rest and waits, a hand takes it, moves it to
+/// where its work is and rubs there if the work is rubbing; a card rubbed with a bare finger gets the rubbing
+/// alone. It goes round until the player presses.
+///
+/// A hand is shown for each tool the first time that a kind of stage offers it in a level, and again, while
+/// that stage lasts, whenever the tool waits long after a press. Both scenes of a level are one level: a
+/// level's first scene, which bears its name, starts afresh. No hand shows while a stage shows one of its
+/// own.
+class Guide : public Component {
+ public:
+  /// How long a tool waits before it is shown, before it has been pressed and after.
+  static constexpr float kFirstWait = 0.5f, kReminderWait = 3;
+
+  void Describe(Schema& schema) override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  /// What the hand shows: where it takes hold, and where the work is, in world points.
+  struct Lesson {
+    /// What the player has to press: a tool's drag or a paint point under the finger.
+    Ref<Component> worker;
+    std::string topic;
+    Vec3 grip, spot;
+    bool rubs = false;
+  };
+
+  std::optional<Lesson> Find() const;
+  std::optional<Lesson> ForTool(Ref<ToolDrag> drag) const;
+  std::optional<Lesson> ForFinger(const Object& finger) const;
+  bool Waiting(const Lesson& lesson);
+  void Pose();
+  void Stop();
+
+  std::string level;
+  Ref<SpriteRenderer> Hand;
+
+  std::optional<Lesson> shown_;
+  float time_ = 0;
+  /// The tool that is waiting, where it was on the last step, and for how long it has been there.
+  Ref<Component> waiting_;
+  Vec3 rest_{};
+  float rested_ = 0;
+  /// The drags of the topics that have been pressed in this scene.
+  std::map<std::string, Ref<Component>> pressed_;
+};
+
+}  // namespace spruce

@@ -1,0 +1,77 @@
+// The hand that shows a new player what to do.
+
+#include <optional>
+
+#include "stages/common/guide.h"
+#include "support/stage_test.h"
+
+namespace spruce {
+namespace {
+
+class GuideTest : public StageTest {
+ protected:
+  /// Opens a face wash, whose bottle arrives half a second in, in a scene of the witch's level.
+  void OpenWash(const std::string& scene) {
+    Open(
+        "A: {template: ailments/graze, pos: [1, 2.9]}\n"
+        "Rig: {template: stages/face-wash, active: true, with: {dirt: A, next: [Done.SetActive(true)]}}",
+        scene);
+  }
+
+  static Ref<SpriteRenderer> Hand() { return At<SpriteRenderer>("Level/Guide/Hand"); }
+  static bool Shown() { return Hand()->color.a > 0; }
+  static Vec2 HandAt() { return Vec2(Hand()->object().Position()); }
+
+  /// Waits for the hand, and says how long it took.
+  std::optional<float> ShowsWithin(float seconds) {
+    for (float waited = 0; waited < seconds; waited += kStep) {
+      if (Shown()) return waited;
+      Steps();
+    }
+    return std::nullopt;
+  }
+};
+
+TEST_F(GuideTest, LeadsAWaitingToolToItsWorkUntilItIsPressed) {
+  OpenWash("Witch");
+  ASSERT_LT(ShowsWithin(2).value_or(99), 2);
+  const Vec2 grip = At<BoxCollider>("Rig/FoamBottle")->WorldShape().centre;
+  EXPECT_LT(distance(HandAt(), grip), 0.3f);
+
+  // It carries the bottle over to the middle of the foam, and rubs there.
+  Pass(1.3f);
+  EXPECT_TRUE(Shown());
+  EXPECT_GT(distance(HandAt(), grip), 2);
+  float nearest = 99;
+  for (const auto& puff : At("Rig/Subject/Foam")->Children())
+    nearest = std::min(nearest, distance(HandAt(), Vec2(puff->Position())));
+  EXPECT_LT(nearest, 0.5f);
+  const Vec2 rubbing = HandAt();
+  Pass(0.1f);
+  EXPECT_NE(HandAt(), rubbing);
+
+  Grab("Rig/FoamBottle");
+  EXPECT_FALSE(Shown());
+  Pass(1);
+  EXPECT_FALSE(Shown());
+  // Put back unused, the bottle is shown again once it has waited a while.
+  Release();
+  EXPECT_EQ(ShowsWithin(Guide::kReminderWait), std::nullopt);
+  EXPECT_TRUE(ShowsWithin(1));
+}
+
+TEST_F(GuideTest, ShowsEachToolOnceInALevel) {
+  OpenWash("Witch");
+  ASSERT_TRUE(ShowsWithin(2));
+  Grab("Rig/FoamBottle");
+  Release();
+
+  // The second scene of the level knows the bottle; the first scene, played again, starts afresh.
+  OpenWash("Witch2");
+  EXPECT_EQ(ShowsWithin(6), std::nullopt);
+  OpenWash("Witch");
+  EXPECT_TRUE(ShowsWithin(2));
+}
+
+}  // namespace
+}  // namespace spruce
