@@ -11,11 +11,12 @@
 #include "shell/catalogue.h"
 #include "shell/level_manager.h"
 #include "shell/loading_ad.h"
+#include "stages/common/catalogue.h"
 #include "support/services_test.h"
 
 namespace spruce {
 
-/// The real boot scene and menu, with nothing but the chrome in each level.
+/// The real boot scene and menu, with nothing but the chrome and the guide in each level.
 class ShellTest : public ServicesTest {
  protected:
   void SetUp() override { Relaunch(); }
@@ -23,6 +24,7 @@ class ShellTest : public ServicesTest {
   void Relaunch() {
     Catalogue catalogue;
     RegisterShell(catalogue);
+    RegisterStageCommon(catalogue);
     Launch(std::move(catalogue));
     for (const LevelEntry& level : kLevels) {
       Assets().AddDocument("scenes/" + std::string(level.scene), Chrome(level.scene));
