@@ -5,6 +5,7 @@
 
 #include "autoplay/eyes.h"
 #include "autoplay/phone.h"
+#include "stages/common/stage.h"
 #include "stages/common/tool_drag.h"
 
 namespace spruce::autoplay {
@@ -18,6 +19,8 @@ namespace {
 constexpr float kRubbing = 13;
 constexpr float kRubPixels = 110;
 constexpr float kShortestStroke = 0.28f, kPaintingSpeed = 700;
+/// How far apart a finger's strokes go, and the most that marks a single place.
+constexpr float kFingerApart = 60, kLargestMark = 400;
 
 }  // namespace
 
@@ -37,14 +40,15 @@ std::optional<Aim::Move> Aim::Next() {
   return OverCard();
 }
 
-std::optional<Aim::Move> Aim::AtTarget() const {
+std::optional<Aim::Move> Aim::AtTarget() {
   const Ref<ToolDrag> drag = tool_->Get<ToolDrag>();
   const std::vector<Vec3> targets = drag && drag->Job().targets ? drag->Job().targets() : std::vector<Vec3>();
   if (targets.empty()) return std::nullopt;
   // A hand is never still, and some tools only work while they move.
   const Vec2 tremor = Vec2(std::cos(time_ * kRubbing), std::sin(time_ * kRubbing) / 2) *
                       std::min(drag->Job().reach / 2, 0.3f);
-  return Move{OnScreen(Vec2(targets.front()) + tremor) - OnScreen(tool_->Position()), Phone::kHandSpeed};
+  const Vec2 target = sight_ ? MarkOf(OnScreen(targets.front())) : OnScreen(Vec2(targets.front()));
+  return Move{target + OnScreen(tremor) - OnScreen({}) - OnScreen(tool_->Position()), Phone::kHandSpeed};
 }
 
 std::optional<Aim::Move> Aim::OverContacts() {
@@ -59,6 +63,7 @@ std::optional<Aim::Move> Aim::OverContacts() {
 
   const Vec2 tip = OnScreen(trigger_->WorldShape().centre);
   const auto way_to = [&](const Ref<Collider>& collider) {
+    if (sight_ && collider == contact_ && contact_seen_) return *contact_seen_ - tip;
     return OnScreen(collider->WorldShape().centre) - tip;
   };
   const auto counts = [&](const Ref<Collider>& collider) {
@@ -70,6 +75,11 @@ std::optional<Aim::Move> Aim::OverContacts() {
     if (wanted.empty()) return std::nullopt;
     contact_ = std::ranges::min(wanted, {}, [&](const auto& collider) { return length(way_to(collider)); });
     arrived_.reset();
+    if (sight_) {
+      // Unseen, it may be marked.
+      const std::optional<Rect> seen = sight_->Seen(Within(contact_->object()));
+      contact_seen_ = seen ? seen->Centre() : MarkOf(OnScreen(contact_->WorldShape().centre));
+    }
   }
   if (!arrived_ && length(way_to(contact_)) < 1) arrived_ = time_;
   const float rub = arrived_ ? kRubPixels * std::sin((time_ - *arrived_) * kRubbing) : 0;
@@ -80,6 +90,7 @@ std::optional<Aim::Move> Aim::OverCard() {
   const Ref<Rubmask> card = UnfinishedCard(*tool_);
   if (!card) return std::nullopt;
   const Vec2 tip = OnScreen(card->BrushPos->Position());
+  if (sight_) return Rub(*card, tip);
   if (time_ >= stroke_over_) {
     const std::optional<Vec2> spot = UnfinishedSpot(*card);
     if (!spot) return std::nullopt;
@@ -89,6 +100,65 @@ std::optional<Aim::Move> Aim::OverCard() {
     stroke_over_ = time_ + seconds;
   }
   return Move{stroke_end_ - tip, stroke_speed_};
+}
+
+Vec2 Aim::MarkOf(Vec2 target) {
+  if (mark_ && mark_->first == target) return mark_->second;
+  // The smallest thing drawn about the place that is not the tool itself; the character as a whole is not
+  // one.
+  const Choice mark = [&](const Drawing& drawing) {
+    const Quad* quad = std::get_if<Quad>(&drawing.shape);
+    if (!quad || !drawing.source || Within(*tool_)(drawing) || drawing.source->object().GetAbove<Canvas>())
+      return false;
+    Rect around = Rect::Around(quad->corners[0], {});
+    for (const Vec2 corner : quad->corners)
+      around = {glm::min(around.min, corner), glm::max(around.max, corner)};
+    return around.Contains(target) && std::max(around.Size().x, around.Size().y) <= kLargestMark;
+  };
+  std::optional<Rect> seen;
+  const DrawList frame = ComposeFrame();
+  for (const Drawing& drawing : frame.drawings) {
+    if (!mark(drawing)) continue;
+    const std::optional<Rect> box =
+        sight_->Seen([&](const Drawing& other) { return other.source == drawing.source; });
+    if (box && box->Contains(target) &&
+        (!seen || box->Size().x * box->Size().y < seen->Size().x * seen->Size().y))
+      seen = box;
+  }
+  if (!seen) throw Stuck("nothing that is seen marks where " + tool_->Path() + " has to go");
+  mark_ = {target, seen->Centre()};
+  return mark_->second;
+}
+
+std::optional<Aim::Move> Aim::Rub(const Rubmask& card, Vec2 tip) {
+  stroked_ += kStep;
+  if (strokes_.empty()) {
+    const Object& stage =
+        card.object().GetAbove<Stage>() ? card.object().GetAbove<Stage>()->object() : card.object();
+    const Object* surface = card.Mode() == RubmaskAsset::ScratchMode::Erase ? card.Surface.Get() : nullptr;
+    const std::optional<Rect> marked = sight_->Seen([&](const Drawing& drawing) {
+      if (!drawing.source) return false;
+      const Object& object = drawing.source->object();
+      if (surface && Within(*surface)(drawing)) return true;
+      return Within(stage)(drawing) && !object.GetAbove<Canvas>() && !object.GetAbove<ToolDrag>();
+    });
+    if (!marked) throw Stuck("nothing that is seen marks what is left of " + card.object().Path());
+    // Along the longer side, a finger apart, and between the last pass's lines.
+    const bool across = marked->Size().x >= marked->Size().y;
+    const Vec2 along = across ? Vec2(1, 0) : Vec2(0, 1), aside = across ? Vec2(0, 1) : Vec2(1, 0);
+    const float length = dot(marked->Size(), along), width = dot(marked->Size(), aside);
+    const float offset = passes_++ % 2 ? kFingerApart / 2 : 0;
+    for (float line = std::min(offset, width / 2); line <= width; line += kFingerApart) {
+      const Vec2 start = marked->min + aside * line;
+      const bool back = strokes_.size() % 4 == 2;
+      strokes_.push_back(start + along * (back ? length : 0.f));
+      strokes_.push_back(start + along * (back ? 0.f : length));
+    }
+    std::ranges::reverse(strokes_);
+  }
+  const Vec2 way = strokes_.back() - tip;
+  if (length(way) < Phone::kHandSpeed * kStep) strokes_.pop_back();
+  return Move{way, Phone::kHandSpeed};
 }
 
 std::optional<Vec2> Aim::UnfinishedSpot(const Rubmask& card) {

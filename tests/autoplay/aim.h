@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "autoplay/sight.h"
 #include "engine/engine.h"
 #include "rubmask/rubmask.h"
 
@@ -21,15 +22,23 @@ class Aim {
   };
 
   Aim(Ref<Object> tool, Dice& dice) : tool_(tool), dice_(dice) {}
+  /// Aims only by what `sight` sees: rings, outlines and what is still dirty, and not what the game knows.
+  Aim(Ref<Object> tool, Dice& dice, Sight& sight) : tool_(tool), dice_(dice), sight_(&sight) {}
 
   /// Nothing if the tool has no work left.
   std::optional<Move> Next();
+  /// The seconds for which it has stroked over a card.
+  float Stroked() const { return stroked_; }
 
  private:
-  std::optional<Move> AtTarget() const;
+  std::optional<Move> AtTarget();
   std::optional<Move> OverContacts();
   std::optional<Move> OverCard();
   std::optional<Vec2> UnfinishedSpot(const RubmaskAsset::Rubmask& card);
+  /// Where a player would bring the tool to reach `target`: the middle of what marks it.
+  Vec2 MarkOf(Vec2 target);
+  /// To and fro over what marks the card's work, a finger apart.
+  std::optional<Move> Rub(const RubmaskAsset::Rubmask& card, Vec2 tip);
 
   Ref<Object> tool_;
   Dice& dice_;
@@ -40,9 +49,18 @@ class Aim {
   Ref<Collider> trigger_;
   /// When the tool came to the contact; if that still counts, it has to be rubbed.
   std::optional<float> arrived_;
+  /// Where the contact is seen, when aiming by sight.
+  std::optional<Vec2> contact_seen_;
 
   Vec2 stroke_end_{};
   float stroke_speed_ = 0, stroke_over_ = 0;
+
+  Sight* sight_ = nullptr;
+  float stroked_ = 0;
+  std::optional<std::pair<Vec2, Vec2>> mark_;
+  /// The strokes still to make over the marks, last first.
+  std::vector<Vec2> strokes_;
+  int passes_ = 0;
 };
 
 }  // namespace spruce::autoplay

@@ -27,13 +27,17 @@ Bitmap Thumbnail(const Bitmap& shot) {
 
 }  // namespace
 
-Album::Album(std::filesystem::path folder) : folder_(std::move(folder)) { create_directories(folder_); }
+Album::Album(std::filesystem::path folder, Sight& sight) : folder_(std::move(folder)), sight_(sight) {
+  create_directories(folder_);
+}
 
-void Album::Shoot(const std::string& caption) {
-  const Bitmap shot = photographer_.Shoot(ComposeFrame());
+void Album::Shoot(const std::string& caption, bool checked) {
+  const DrawList frame = ComposeFrame();
+  const Bitmap shot = sight_.Picture(frame);
   const std::string name = fmt::format("{:03}-{}", ++count_, caption);
   SavePng(shot, folder_ / (name + ".png"));
   sheet_.Add(Thumbnail(shot), name.substr(0, kLongestCaption));
+  if (checked) sight_.CheckVoid(frame, shot);
 }
 
 void Album::SaveSheet(const std::string& name) const {

@@ -3,22 +3,23 @@
 #include <filesystem>
 #include <string>
 
+#include "autoplay/sight.h"
 #include "backend/sdl/contact_sheet.h"
-#include "backend/sdl/photographer.h"
 
 namespace spruce::autoplay {
 
 /// Saves numbered pictures of the game in a folder, and a contact sheet of them all.
 class Album {
  public:
-  explicit Album(std::filesystem::path folder);
+  Album(std::filesystem::path folder, Sight& sight);
 
-  void Shoot(const std::string& caption);
+  /// Unless `checked` is false, throws `Stuck` after saving a picture that shows the void.
+  void Shoot(const std::string& caption, bool checked = true);
   void SaveSheet(const std::string& name) const;
 
  private:
   std::filesystem::path folder_;
-  Photographer photographer_;
+  Sight& sight_;
   ContactSheet sheet_;
   int count_ = 0;
 };

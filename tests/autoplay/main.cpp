@@ -12,6 +12,7 @@
 
 #include "autoplay/album.h"
 #include "autoplay/campaign.h"
+#include "autoplay/changes.h"
 #include "autoplay/eyes.h"
 #include "autoplay/monkey.h"
 #include "autoplay/player.h"
@@ -30,7 +31,7 @@ struct Options {
   std::string Title() const { return campaign ? "Campaign" : level + fs::path(scene).stem().string(); }
 
   std::string level, scene, ads = "never", data_dir, shots;
-  bool campaign = false;
+  bool campaign = false, unseen = false;
   float film = 0, monkey = 0;
   Habits habits;
 };
@@ -70,6 +71,11 @@ class Run {
         phone_({.data_dir = folder_.path, .seed = options.habits.seed}),
         player_(phone_, options.habits),
         referee_(phone_) {
+    if (!options.unseen || !options.shots.empty()) sight_.emplace();
+    if (!options.unseen) {
+      player_.sight = &*sight_;
+      changes_.emplace(phone_, *sight_);
+    }
     phone_.on_progression.push_back([this](const std::string& name, const std::string& step) {
       fmt::print("Progression {} {}\n", name, step);
       if (player_.on_moment && !AtMenu()) player_.on_moment(step + "-done");
@@ -91,7 +97,7 @@ class Run {
       played = false;
     }
     if (album_) {
-      album_->Shoot(played ? "end" : "stuck");
+      album_->Shoot(played ? "end" : "stuck", played);
       album_->SaveSheet(options_.Title());
     }
     return played;
@@ -108,6 +114,7 @@ class Run {
     if (options_.monkey > 0 && referee_.TimesFinished(options_.level) == finished)
       player_.PlayLevel(options_.level);
     referee_.CheckOver(options_.level, finished + 1);
+    player_.CheckRubbing();
   }
 
   void PlayScene(const std::string& name) {
@@ -126,7 +133,7 @@ class Run {
 
   void OpenAlbum() {
     if (options_.shots.empty()) return;
-    album_.emplace(options_.shots);
+    album_.emplace(options_.shots, *sight_);
     if (options_.film <= 0) {
       player_.on_moment = [this](const std::string& caption) { album_->Shoot(caption); };
       return;
@@ -143,6 +150,8 @@ class Run {
   Phone phone_;
   Player player_;
   Referee referee_;
+  std::optional<Sight> sight_;
+  std::optional<Changes> changes_;
   Monkey monkey_{phone_, player_};
   std::optional<Album> album_;
 };
@@ -170,8 +179,12 @@ int Main(int argc, char** argv) {
   app.add_option("--data-dir", options.data_dir, "The data folder; a temporary one otherwise");
   app.add_option("--shots", options.shots, "A folder for pictures of every step and their contact sheet");
   app.add_option("--film", options.film, "Take the pictures this many seconds apart instead");
+  app.add_flag("--blind", options.habits.blind,
+               "Aim only by what is seen, rub in plain strokes, and time them");
+  app.add_flag("--unseen", options.unseen, "Draw no frames but those of --shots, and check none");
   app.add_flag("--verbose", options.habits.verbose, "Print each tap, and how long each tool is held");
   CLI11_PARSE(app, argc, argv);
+  if (options.habits.blind && options.unseen) return std::puts("--blind has to see"), 2;
   if (options.ads == "due") options.habits.seconds_at_next = 6;
   options.habits.tidy = options.monkey <= 0;
   // A run that is killed has still told of all that it did.

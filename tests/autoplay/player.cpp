@@ -13,6 +13,10 @@ namespace spruce::autoplay {
 namespace {
 
 constexpr float kPatience = 20, kLongestHold = 45, kLongestLevel = 900;
+/// Half the width of a fingertip: it touches what is seen this near to where it presses.
+constexpr float kFingertip = 20;
+/// The longest that a player's strokes over what is marked may take to finish a stage.
+constexpr float kLongestRubbing = 10;
 
 /// Where everything that can be touched is.
 std::vector<Vec2> Layout() {
@@ -133,7 +137,9 @@ void Player::Click(Ref<Button> button) {
   if (LoadingAd::_instance && LoadingAd::_instance->NextBtn == object) phone_.Wait(habits_.seconds_at_next);
   Moment(StepOf(*object) + "-" + object->name);
   if (habits_.verbose) fmt::print("  {:6.1f} s  tap {}\n", phone_.Now(), object->Path());
-  phone_.Tap(button->Area().Centre());
+  PressOn(*object, button->Area().Centre(), kFingertip);
+  phone_.Wait(0.08f);
+  phone_.Release();
   if (!object) return;
   if (object->tag == "Choice") answered_.push_back(object->Parent());
   if (object->tag.ends_with("Offer")) answered_.push_back(object);
@@ -156,8 +162,15 @@ void Player::Work(Ref<Component> worker, Vec2 grip) {
   Moment(caption);
   const float start = phone_.Now();
   bool shown = false;
-  Aim aim(tool, dice_);
-  for (phone_.Press(grip); worker && worker->Running() && (!drag || drag->Follows());) {
+  if (habits_.blind && !sight) throw Stuck("a blind player has to see");
+  Aim aim = habits_.blind ? Aim(tool, dice_, *sight) : Aim(tool, dice_);
+  if (drag) {
+    const Collider::Shape box = GripOf(*drag);
+    grip = PressOn(*tool, grip, std::min(length(box.half_x), length(box.half_y)), false);
+  } else {
+    phone_.Press(grip);
+  }
+  for (; worker && worker->Running() && (!drag || drag->Follows());) {
     const std::optional<Aim::Move> move = aim.Next();
     if (!move) break;
     phone_.MoveTowards(phone_.Finger() + move->way, move->pixels_per_second);
@@ -165,6 +178,11 @@ void Player::Work(Ref<Component> worker, Vec2 grip) {
     if (phone_.Now() - start > kLongestHold) throw Stuck("working with " + caption + " leads nowhere");
   }
   if (phone_.Now() - start < 1.5f * kStep) throw Stuck("there is nothing to do with " + caption);
+  if (aim.Stroked() > 0) {
+    const std::string stage = StepOf(*tool);
+    if (rubbed_.empty() || rubbed_.back().first != stage) rubbed_.emplace_back(stage, 0);
+    fmt::print("Rubbed {} {:.1f}\n", stage, rubbed_.back().second += aim.Stroked());
+  }
   if (habits_.verbose)
     fmt::print("  {:6.1f} s  held {} for {:.1f} s\n", start, caption, phone_.Now() - start);
   phone_.Release();
@@ -179,11 +197,25 @@ void Player::Trace(Ref<PointerTarget> line) {
   const Vec2 half = 0.8f * (length(box.half_x) > length(box.half_y) ? box.half_x : box.half_y);
   const std::string caption = StepOf(line->object());
   Moment(caption);
-  phone_.Press(box.centre - half);
+  PressOn(line->object(), box.centre - half, std::min(length(box.half_x), length(box.half_y)), false);
   while (phone_.Finger() != box.centre + half) phone_.MoveTowards(box.centre + half, Phone::kHandSpeed / 2);
   Moment(caption + "-at-work");
   phone_.Release();
   if (line && line->Running()) throw Stuck("a stroke along " + line->object().Path() + " does not finish it");
+}
+
+void Player::CheckRubbing() const {
+  for (const auto& [stage, seconds] : rubbed_) {
+    if (seconds > kLongestRubbing)
+      throw Stuck(
+          fmt::format("{} took {:.1f} s of strokes, more than {:.0f}", stage, seconds, kLongestRubbing));
+  }
+}
+
+Vec2 Player::PressOn(const Object& object, Vec2 screen, float reach, bool both) {
+  if (sight) screen = sight->CheckSeen(object, screen, reach, both);
+  phone_.Press(screen);
+  return screen;
 }
 
 void Player::Moment(const std::string& caption) {

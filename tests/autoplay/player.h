@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "autoplay/phone.h"
+#include "autoplay/sight.h"
 
 namespace spruce::autoplay {
 
@@ -16,6 +17,8 @@ struct Habits {
   float seconds_at_next = 0;
   /// Whether a tool has to rest wholly in view. One that has been thrown about need only be within reach.
   bool tidy = true;
+  /// Aims by the picture alone, rubs in plain strokes, and says how long each card took.
+  bool blind = false;
   /// Says how long each tool was held.
   bool verbose = false;
   std::uint64_t seed = 0;
@@ -38,7 +41,11 @@ class Player {
   void PressPlay();
 
   const Habits& habits() const { return habits_; }
+  /// Throws `Stuck` if a stage took longer to rub than a player would.
+  void CheckRubbing() const;
 
+  /// If given, whatever is pressed has to be seen where it is pressed.
+  Sight* sight = nullptr;
   /// Called at the moments that are worth a picture.
   std::function<void(const std::string& caption)> on_moment;
 
@@ -54,10 +61,14 @@ class Player {
   void Work(Ref<Component> worker, Vec2 grip);
   void Trace(Ref<PointerTarget> line);
   void Moment(const std::string& caption);
+  /// Presses something where it is seen within `reach` of a place; returns where.
+  Vec2 PressOn(const Object& object, Vec2 screen, float reach, bool both = true);
 
   Phone& phone_;
   Habits habits_;
   Dice dice_;
+  /// The seconds of strokes that each stage has taken, by sight alone.
+  std::vector<std::pair<std::string, float>> rubbed_;
   /// The offers that have been taken, and the grids from which something has been chosen.
   std::vector<Ref<Object>> answered_;
 };

@@ -10,6 +10,8 @@
 
 namespace spruce {
 
+class Graphic;
+
 /// A picture, or a plain colour, on four corners of the screen.
 struct Quad {
   /// Null for a plain colour.
@@ -43,6 +45,8 @@ struct Drawing {
   Color color;
   Rect clip = kScreen;
   int order = 0;
+  /// What drew it, for those who ask what is seen of something.
+  const Graphic* source = nullptr;
 };
 
 /// A whole frame, from back to front.

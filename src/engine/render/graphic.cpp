@@ -55,7 +55,7 @@ void Graphic::Describe(Schema& schema) {
 void Graphic::Emit(const Pen& pen, std::variant<Quad, Label> shape, Color shade) const {
   const Color shown = Clamped(color) * pen.tint * shade;
   if (shown.a >= 0.5f / 255)
-    pen.list.drawings.push_back({std::move(shape), shown, pen.clip, pen.order + order});
+    pen.list.drawings.push_back({std::move(shape), shown, pen.clip, pen.order + order, this});
 }
 
 void Graphic::Emit(const Pen& pen, const Mat4& to_world, const Rect& rect, Quad quad, Color shade) const {
