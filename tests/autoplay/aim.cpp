@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 #include "autoplay/eyes.h"
 #include "autoplay/phone.h"
@@ -21,6 +22,8 @@ constexpr float kRubPixels = 110;
 constexpr float kShortestStroke = 0.28f, kPaintingSpeed = 700;
 /// How far apart a finger's strokes go, and the most that marks a single place.
 constexpr float kFingerApart = 60, kLargestMark = 400;
+/// How many of the nearest contacts a player looks for before giving up.
+constexpr int kGlancesForContact = 8;
 
 }  // namespace
 
@@ -73,12 +76,21 @@ std::optional<Aim::Move> Aim::OverContacts() {
     std::vector<Ref<Collider>> wanted = Scenes().All<Collider>();
     std::erase_if(wanted, std::not_fn(counts));
     if (wanted.empty()) return std::nullopt;
-    contact_ = std::ranges::min(wanted, {}, [&](const auto& collider) { return length(way_to(collider)); });
+    std::ranges::sort(wanted, {}, [&](const auto& collider) { return length(way_to(collider)); });
     arrived_.reset();
+    contact_ = wanted.front();
     if (sight_) {
-      // Unseen, it may be marked.
-      const std::optional<Rect> seen = sight_->Seen(Within(contact_->object()));
-      contact_seen_ = seen ? seen->Centre() : MarkOf(OnScreen(contact_->WorldShape().centre));
+      // The nearest that is seen, or marked: the tool may hide the nearest of all.
+      contact_seen_.reset();
+      for (const Ref<Collider>& collider : wanted | std::views::take(kGlancesForContact)) {
+        const std::optional<Rect> seen = sight_->Seen(Within(collider->object()));
+        contact_seen_ = seen ? seen->Centre() : FindMark(OnScreen(collider->WorldShape().centre));
+        if (contact_seen_) {
+          contact_ = collider;
+          break;
+        }
+      }
+      if (!contact_seen_) throw Stuck("nothing that is seen marks where " + tool_->Path() + " has to go");
     }
   }
   if (!arrived_ && length(way_to(contact_)) < 1) arrived_ = time_;
@@ -102,7 +114,20 @@ std::optional<Aim::Move> Aim::OverCard() {
   return Move{stroke_end_ - tip, stroke_speed_};
 }
 
+void Aim::Look() {
+  const Ref<ToolDrag> drag = tool_->Get<ToolDrag>();
+  if (!sight_ || !drag || !drag->Job().targets) return;
+  const std::vector<Vec3> targets = drag->Job().targets();
+  if (!targets.empty()) FindMark(OnScreen(Vec2(targets.front())));
+}
+
 Vec2 Aim::MarkOf(Vec2 target) {
+  const std::optional<Vec2> mark = FindMark(target);
+  if (!mark) throw Stuck("nothing that is seen marks where " + tool_->Path() + " has to go");
+  return *mark;
+}
+
+std::optional<Vec2> Aim::FindMark(Vec2 target) {
   if (mark_ && mark_->first == target) return mark_->second;
   // The smallest thing drawn about the place that is not the tool itself; the character as a whole is not
   // one.
@@ -125,7 +150,7 @@ Vec2 Aim::MarkOf(Vec2 target) {
         (!seen || box->Size().x * box->Size().y < seen->Size().x * seen->Size().y))
       seen = box;
   }
-  if (!seen) throw Stuck("nothing that is seen marks where " + tool_->Path() + " has to go");
+  if (!seen) return std::nullopt;
   mark_ = {target, seen->Centre()};
   return mark_->second;
 }

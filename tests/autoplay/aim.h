@@ -25,6 +25,8 @@ class Aim {
   /// Aims only by what `sight` sees: rings, outlines and what is still dirty, and not what the game knows.
   Aim(Ref<Object> tool, Dice& dice, Sight& sight) : tool_(tool), dice_(dice), sight_(&sight) {}
 
+  /// Takes in, before the tool is taken, what marks where it has to go: a hint may go once it is held.
+  void Look();
   /// Nothing if the tool has no work left.
   std::optional<Move> Next();
   /// The seconds for which it has stroked over a card.
@@ -37,6 +39,7 @@ class Aim {
   std::optional<Vec2> UnfinishedSpot(const RubmaskAsset::Rubmask& card);
   /// Where a player would bring the tool to reach `target`: the middle of what marks it.
   Vec2 MarkOf(Vec2 target);
+  std::optional<Vec2> FindMark(Vec2 target);
   /// To and fro over what marks the card's work, a finger apart.
   std::optional<Move> Rub(const RubmaskAsset::Rubmask& card, Vec2 tip);
 

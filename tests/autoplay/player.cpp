@@ -164,12 +164,15 @@ void Player::Work(Ref<Component> worker, Vec2 grip) {
   bool shown = false;
   if (habits_.blind && !sight) throw Stuck("a blind player has to see");
   Aim aim = habits_.blind ? Aim(tool, dice_, *sight) : Aim(tool, dice_);
+  aim.Look();
   if (drag) {
     const Collider::Shape box = GripOf(*drag);
     grip = PressOn(*tool, grip, std::min(length(box.half_x), length(box.half_y)), false);
   } else {
     phone_.Press(grip);
   }
+  // One who aims by sight sees what the press brings up before moving.
+  if (habits_.blind) phone_.Wait(0.2f);
   for (; worker && worker->Running() && (!drag || drag->Follows());) {
     const std::optional<Aim::Move> move = aim.Next();
     if (!move) break;
