@@ -14,6 +14,13 @@ std::string Trimmed(const std::string& text) {
   return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
+/// The card key is named after the level. The order comes from outside, and any other name would be some
+/// other preference.
+void OpenCard(const std::string& level) {
+  if (IsLevel(level)) return Prefs().SetInt(level, 1);
+  Log().Warning("The level order names '" + level + "', which is not a level; no card is opened.");
+}
+
 }  // namespace
 
 void LevelManager::Awake() {
@@ -47,7 +54,7 @@ void LevelManager::NextLevel() {
   if (!finished) return;
   const int next = Prefs().GetInt("LevelNum") + 1;
   Prefs().SetInt("LevelNum", next);
-  if (InOrder(next)) Prefs().SetInt(levelNames[next], 1);
+  if (InOrder(next)) OpenCard(levelNames[next]);
   Log().Info("current level no is " + std::to_string(next));
   nextScene = *finished;
   Log().Info("Scene to Load is " + nextScene);

@@ -17,7 +17,7 @@ std::string ChooseLevel(const LevelManager& manager) {
   const std::vector<std::string>& order = manager.levelNames;
   if (!manager.InOrder(Prefs().GetInt("LevelNum"))) Prefs().SetInt("LevelNum", 0);
   for (int index = Prefs().GetInt("LevelNum"); manager.InOrder(index); ++index) {
-    if (std::ranges::count(kLevels, order[index], &LevelEntry::scene) > 0) {
+    if (IsLevel(order[index])) {
       Prefs().SetInt("LevelNum", index);
       return order[index];
     }

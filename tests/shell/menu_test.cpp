@@ -1,7 +1,5 @@
-#include <filesystem>
-#include <fstream>
-
 #include "shell/shell_test.h"
+#include "support/temp_folder.h"
 
 namespace spruce {
 namespace {
@@ -43,6 +41,9 @@ class MenuTest : public ShellTest {
     Open("MainSelection");
     Pass(1.1f);
   }
+
+  /// Outlives the launch, which saves into it as it ends.
+  TempFolder folder;
 };
 
 TEST_F(MenuTest, EachFinishedLevelBringsTheNextCardIntoViewAndOpensIt) {
@@ -125,10 +126,8 @@ TEST_F(MenuTest, ARewardedAdOpensACardForThisVisitAndRestartsThePacing) {
 }
 
 TEST_F(MenuTest, AFetchedOrderTakesEffectAtTheNextLaunch) {
-  data_dir = testing::TempDir() + "spruce-fetched-order";
-  std::filesystem::remove_all(data_dir);
-  std::filesystem::create_directories(data_dir);
-  std::ofstream(data_dir + "/remote.json") << R"({"AdsSettings": {"levelOrder": "RockStar, Witch"}})";
+  data_dir = folder.path;
+  folder.Write("remote.json", R"({"AdsSettings": {"levelOrder": "RockStar, Witch"}})");
   Relaunch();
   Boot();
   ShowCards();
@@ -148,6 +147,30 @@ TEST_F(MenuTest, AFetchedOrderTakesEffectAtTheNextLaunch) {
 TEST_F(MenuTest, TheOrderIsSplitAtCommasAndTrimmed) {
   BootWithOrder(" Hand ,,Eye\t,");
   EXPECT_THAT(LevelManager::Instance->levelNames, ElementsAre("Hand", "", "Eye", ""));
+}
+
+TEST_F(MenuTest, AnOrderThatNamesAnotherPreferenceCannotSetIt) {
+  const struct {
+    std::string order;
+    int finished;
+    std::string key, next;
+  } cases[] = {
+      {"Witch,UMP_isPersonalized,RockStar", 0, "UMP_isPersonalized", "RockStar"},
+      {"Witch,Hand,LevelNum,Eye,Feet", 1, "LevelNum", "Eye"},
+  };
+  for (const auto& [order, finished, key, next] : cases) {
+    SCOPED_TRACE(order);
+    Relaunch();
+    BootWithOrder(order);
+    Prefs().SetInt("LevelNum", finished);
+    Finish();
+    EXPECT_EQ(Prefs().GetInt("LevelNum"), finished + 1);
+    EXPECT_NE(Prefs().GetInt(key), 1);
+    EXPECT_THAT(lines, Contains(HasSubstr("names '" + key + "', which is not a level")));
+    Touch("LevelPanel/Page/Back");
+    Touch("Front/Play");
+    EXPECT_EQ(Scenes().ActiveName(), next);
+  }
 }
 
 TEST_F(MenuTest, PlayNeverLoadsWhatIsNotALevel) {
