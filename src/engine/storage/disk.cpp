@@ -78,6 +78,8 @@ void Disk::Sync(const std::string& path) { Descriptor(path, O_RDONLY).Call(fsync
 
 void Disk::Rename(const std::string& from, const std::string& to) { std::filesystem::rename(from, to); }
 
+std::shared_ptr<const FolderLock> Disk::Hold(const std::string& folder) { return FolderLock::Take(folder); }
+
 void Disk::Replace(const std::string& file, std::string_view bytes) {
   static std::atomic<int> drafts = 0;
   const std::string folder = fs::absolute(file).parent_path();

@@ -7,33 +7,6 @@
 
 namespace spruce {
 
-/// The file operations that a save is made of. Each throws `std::system_error` when it fails; tests override
-/// them to fail each in turn.
-class Disk {
- public:
-  virtual ~Disk() = default;
-  /// The machine's own.
-  static Disk& Real();
-
-  virtual bool Exists(const std::string& path);
-  virtual std::string Read(const std::string& file);
-  /// Makes the folder and those above it, unless they are there.
-  virtual void MakeFolder(const std::string& folder);
-  virtual void Write(const std::string& file, std::string_view bytes);
-  /// Returns when the file, or the folder's list of names, would survive a power cut.
-  virtual void Sync(const std::string& path);
-  virtual void Rename(const std::string& from, const std::string& to);
-
-  /// Gives a file new contents so that, wherever this is cut short, it holds the old ones or the new. The
-  /// contents go first into a draft of a name that no other save uses.
-  void Replace(const std::string& file, std::string_view bytes);
-  /// Removes the drafts of the file that other processes' saves, cut short, left behind. Only for the holder
-  /// of the folder.
-  void ClearDrafts(const std::string& file);
-  /// Renames a file to a name that is not taken, and returns that name.
-  std::string SetAside(const std::string& file);
-};
-
 /// Another process holds the folder.
 class FolderTaken : public std::runtime_error {
  public:
@@ -58,6 +31,35 @@ class FolderLock {
 
  private:
   int number_;
+};
+
+/// The file operations that a save is made of. Each throws `std::system_error` when it fails; tests override
+/// them to fail each in turn.
+class Disk {
+ public:
+  virtual ~Disk() = default;
+  /// The machine's own.
+  static Disk& Real();
+
+  virtual bool Exists(const std::string& path);
+  virtual std::string Read(const std::string& file);
+  /// Makes the folder and those above it, unless they are there.
+  virtual void MakeFolder(const std::string& folder);
+  virtual void Write(const std::string& file, std::string_view bytes);
+  /// Returns when the file, or the folder's list of names, would survive a power cut.
+  virtual void Sync(const std::string& path);
+  virtual void Rename(const std::string& from, const std::string& to);
+  /// Keeps the folder for this process while the lock lives; see `FolderLock::Take`. Null holds nothing.
+  virtual std::shared_ptr<const FolderLock> Hold(const std::string& folder);
+
+  /// Gives a file new contents so that, wherever this is cut short, it holds the old ones or the new. The
+  /// contents go first into a draft of a name that no other save uses.
+  void Replace(const std::string& file, std::string_view bytes);
+  /// Removes the drafts of the file that other processes' saves, cut short, left behind. Only for the holder
+  /// of the folder.
+  void ClearDrafts(const std::string& file);
+  /// Renames a file to a name that is not taken, and returns that name.
+  std::string SetAside(const std::string& file);
 };
 
 }  // namespace spruce

@@ -54,9 +54,9 @@ class Preferences::State {
  public:
   State(const std::string& folder, Disk& disk) : disk_(disk) {
     if (folder.empty()) return;
-    lock_ = FolderLock::Take(folder);
+    lock_ = disk_.Hold(folder);
     file_ = folder + "/prefs.json";
-    if (lock_->Held()) disk_.ClearDrafts(file_);
+    if (lock_ && lock_->Held()) disk_.ClearDrafts(file_);
     Load();
     writer_ = std::jthread([this](std::stop_token stop) { WriteChanges(stop); });
   }
