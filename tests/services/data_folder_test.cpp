@@ -31,6 +31,16 @@ TEST_F(DataFolderTest, TheFactsFollowTheDeviceFileUnlessItIsBroken) {
   }
 }
 
+TEST_F(DataFolderTest, AFileLongerThanAnyRealOneIsNotRead) {
+  const std::string padding(50 << 20, ' ');
+  folder.Write("device.json", R"({"reachable":false})" + padding);
+  folder.Write("remote.json", R"({"AdsSettings": {"AdDelay": 3}})" + padding);
+  Pass(0.5f);
+  EXPECT_TRUE(Outside().device.Reachable());
+  EXPECT_FALSE(services->FetchRemote());
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("remote.json is longer")));
+}
+
 TEST_F(DataFolderTest, BothConfigurationsServeTheRemoteFile) {
   folder.Write("remote.json", R"({"AdsSettings": {"AdDelay": 3}})");
   Outside().remote_config.Fetch({}, {});
