@@ -102,14 +102,20 @@ void Surroundings::AppendEvent(const std::string& line) const {
   // As with the real services, a report that cannot be filed is lost and the game goes on.
   std::error_code error;
   const fs::path folder = options.data_dir, path = folder / "events.jsonl";
-  const std::uintmax_t size = fs::file_size(path, error);
+  std::uintmax_t size = fs::file_size(path, error);
   if (error) {
+    size = 0;
     fs::create_directories(folder, error);
   } else if (size + line.size() > kMaxEventsBytes) {
     fs::rename(path, folder / "events.old.jsonl", error);
     if (error) return;
+    size = 0;
   }
-  std::ofstream(path, std::ios::app) << line;
+  // On a full disk a line may go down in part. It is taken back, so that the file holds only whole lines.
+  std::ofstream file(path, std::ios::app | std::ios::binary);
+  if (file << line << std::flush) return;
+  file.close();
+  fs::resize_file(path, size, error);
 }
 
 }  // namespace spruce
