@@ -1,5 +1,6 @@
 #include "shell/level_manager.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "engine/scene/kept.h"
@@ -37,7 +38,15 @@ void LevelManager::LoadRemoteSettings() {
   Log().Info("Fetched Level Order: " + order);
   // The added comma keeps an empty last piece.
   std::istringstream pieces(order + ',');
-  for (std::string piece; std::getline(pieces, piece, ',');) levelNames.push_back(Trimmed(piece));
+  for (std::string piece; std::getline(pieces, piece, ',');) {
+    std::string name = Trimmed(piece);
+    // A level has one card, and so one place.
+    if (IsLevel(name) && std::ranges::find(levelNames, name) != levelNames.end()) {
+      Log().Warning("The level order names '" + name + "' again; it keeps its first place.");
+      continue;
+    }
+    levelNames.push_back(std::move(name));
+  }
   Log().Info("Number of levels loaded: " + std::to_string(levelNames.size()));
 }
 
