@@ -46,26 +46,19 @@ bool IsVoid(const Pixel& pixel) {
 glm::ivec2 PixelAt(Vec2 screen) { return glm::ivec2(glm::floor(screen - kScreen.min)); }
 Vec2 ScreenAt(glm::ivec2 pixel) { return Vec2(pixel) + kScreen.min; }
 
-/// The box about the changed pixels that are joined to `seed`.
-Rect Region(const std::vector<bool>& changed, int width, int height, glm::ivec2 seed) {
-  std::vector<bool> seen(changed.size());
-  std::vector<glm::ivec2> open{seed};
-  seen[seed.y * width + seed.x] = true;
-  glm::ivec2 low = seed, high = seed;
-  while (!open.empty()) {
-    const glm::ivec2 at = open.back();
-    open.pop_back();
-    low = glm::min(low, at), high = glm::max(high, at);
-    for (int dy = -1; dy <= 1; ++dy) {
-      for (int dx = -1; dx <= 1; ++dx) {
-        const glm::ivec2 next = at + glm::ivec2(dx, dy);
-        if (next.x < 0 || next.y < 0 || next.x >= width || next.y >= height) continue;
-        const std::size_t index = next.y * width + next.x;
-        if (changed[index] && !seen[index]) seen[index] = true, open.push_back(next);
-      }
+/// The box about the changed pixels within `area`; empty if none is.
+std::optional<Rect> Region(const std::vector<bool>& changed, int width, const Rect& area) {
+  const glm::ivec2 low = glm::max(PixelAt(area.min), 0),
+                   high = glm::min(PixelAt(area.max), glm::ivec2(width, changed.size() / width) - 1);
+  std::optional<Rect> box;
+  for (int y = low.y; y <= high.y; ++y) {
+    for (int x = low.x; x <= high.x; ++x) {
+      if (!changed[y * width + x]) continue;
+      const Rect pixel{ScreenAt({x, y}), ScreenAt({x + 1, y + 1})};
+      box = box ? Rect{glm::min(box->min, pixel.min), glm::max(box->max, pixel.max)} : pixel;
     }
   }
-  return {ScreenAt(low), ScreenAt(high + 1)};
+  return box;
 }
 
 std::vector<bool> Changes(const Bitmap& one, const Bitmap& other) {
@@ -156,22 +149,14 @@ std::optional<Sight::Spot> Sight::SeenAt(const Choice& chosen, Vec2 point, float
     }
   }
   if (!nearest) return std::nullopt;
-  return Spot{ScreenAt(*nearest) + 0.5f, Region(changed, with.width, with.height, *nearest)};
+  // All that is seen of them: parts of a picture may match what lies behind it, and seem to cut it up.
+  return Spot{ScreenAt(*nearest) + 0.5f, *Region(changed, with.width, kScreen)};
 }
 
 std::optional<Rect> Sight::Seen(const Choice& chosen) {
   DrawList frame = ComposeFrame();
   const Bitmap with = Look(frame);
-  const Bitmap without = Look(frame, std::not_fn(chosen));
-  std::optional<Rect> seen;
-  for (int y = 0; y < with.height; ++y) {
-    for (int x = 0; x < with.width; ++x) {
-      if (!Visibly(with.At(x, y), without.At(x, y))) continue;
-      const Rect pixel{ScreenAt({x, y}), ScreenAt({x + 1, y + 1})};
-      seen = seen ? Rect{glm::min(seen->min, pixel.min), glm::max(seen->max, pixel.max)} : pixel;
-    }
-  }
-  return seen;
+  return Region(Changes(with, Look(frame, std::not_fn(chosen))), with.width, kScreen);
 }
 
 Vec2 Sight::CheckSeen(const Object& object, Vec2 point, float reach, bool both) {

@@ -36,7 +36,7 @@ class Sight {
   struct Spot {
     /// Where they are seen nearest to the point asked about.
     Vec2 at;
-    /// What they are seen to fill about it.
+    /// The box about all that is seen of them.
     Rect box;
   };
   /// Where the chosen drawings are seen within `reach` of `point`: where leaving them out would change the
