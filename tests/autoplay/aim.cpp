@@ -154,6 +154,8 @@ std::optional<Aim::Move> Aim::AtTarget() {
   // A hand is never still, and some tools only work while they move.
   const Vec2 tremor = Vec2(std::cos(time_ * kRubbing), std::sin(time_ * kRubbing) / 2) *
                       std::min(drag->Job().reach / 2, 0.3f);
+  // The hand showed the way to the first place only; the rest are found by what marks them.
+  if (hand_to_ && shown_target_ != targets.front()) hand_to_.reset();
   const Vec2 target =
       sight_ ? MarkOf(hand_to_.value_or(OnScreen(targets.front()))) : OnScreen(Vec2(targets.front()));
   return Move{target + OnScreen(tremor) - OnScreen({}) - OnScreen(tool_->Position()), Phone::kHandSpeed};
@@ -219,6 +221,7 @@ void Aim::Look() {
   const Ref<ToolDrag> drag = tool_->Get<ToolDrag>();
   const std::vector<Vec3> targets = drag && drag->Job().targets ? drag->Job().targets() : std::vector<Vec3>();
   if (!targets.empty()) {
+    shown_target_ = targets.front();
     FindMark(hand_to_.value_or(OnScreen(Vec2(targets.front()))));
   } else {
     for (const Drawing& drawing : ComposeFrame().drawings) {

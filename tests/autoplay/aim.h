@@ -68,6 +68,8 @@ class Aim {
   std::optional<std::pair<Vec2, Vec2>> mark_;
   /// Where the guide hand was first seen, where it was last, and where it took the tool.
   std::optional<Vec2> hand_from_, hand_last_, hand_to_;
+  /// The place that the tool had to reach when the hand showed the way.
+  std::optional<Vec3> shown_target_;
   /// The pixels that marked the work before the tool was taken, and the picture as it was taken.
   std::vector<bool> marked_before_;
   std::optional<Bitmap> before_;
