@@ -6,6 +6,7 @@
 #include "app/game.h"
 #include "app/loop.h"
 #include "backend/sdl/sdl_backend.h"
+#include "engine/storage/disk.h"
 
 namespace spruce {
 namespace {
@@ -38,10 +39,12 @@ void Describe(CLI::App& command, GameOptions& options) {
 }
 
 void Play(GameOptions options) {
-  SdlBackend backend;
   if (options.data_dir.empty()) options.data_dir = UserDataFolder();
   if (options.data_dir.empty())
     std::cerr << "spruce-up: cannot make a data folder; progress will not be kept\n";
+  // Before the window, so that a second copy on the folder opens none.
+  const auto folder = options.data_dir.empty() ? nullptr : FolderLock::Take(options.data_dir);
+  SdlBackend backend;
   Game game(backend, options);
   RunUntilQuit(game.engine);
 }

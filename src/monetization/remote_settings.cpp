@@ -29,7 +29,7 @@ JsonFields FieldsOf(AdsRemoteSettings& record) {
 
 std::optional<AdsRemoteSettings> AdsRemoteSettings::FromJson(std::string_view text) {
   AdsRemoteSettings record;
-  if (!ReadJson(text, FieldsOf(record))) return std::nullopt;
+  if (text.size() > kMostRemoteBytes || !ReadJson(text, FieldsOf(record))) return std::nullopt;
   return record;
 }
 
@@ -69,6 +69,10 @@ void FetchAdsRemoteSettings::OnFetchCompleted(RemoteConfigService::Status respon
 
 void FetchAdsRemoteSettings::ParseData(std::string_view text) {
   if (!HoldsSettings(text)) return;
+  if (text.size() > kMostRemoteBytes) {
+    return Log().Error("The remote settings are " + std::to_string(text.size()) +
+                       " bytes long, more than any real record, and are ignored.");
+  }
   if (const auto record = AdsRemoteSettings::FromJson(text)) AdsManager::SetRemoteSettings(*record);
 }
 

@@ -32,7 +32,7 @@ struct AdsRemoteSettings {
       "TribeGirl,E_RockStar,SovietSoldier,ArmyFemaleAva";
 
   /// A missing key keeps its default. Nothing if the text is not an object, or a value does not fit its
-  /// member.
+  /// member, or it is longer than any real record.
   static std::optional<AdsRemoteSettings> FromJson(std::string_view text);
   std::string ToJson() const;
 };

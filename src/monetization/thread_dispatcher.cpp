@@ -1,11 +1,18 @@
 #include "monetization/thread_dispatcher.h"
 
+#include <exception>
+
 #include "engine/scene/world.h"
 #include "monetization/helpers.h"
 #include "services/services.h"
 
 namespace spruce {
 namespace {
+
+/// What is reported for a throw of anything else, such as a number.
+struct ForeignException : std::exception {
+  const char* what() const noexcept override { return "a throw that is not a std::exception"; }
+};
 
 void Report(const std::exception& exception) {
   if (AdConstants::UseLogs()) {
@@ -41,6 +48,8 @@ void ThreadDispatcher::LateUpdate() {
       if (action) action();
     } catch (const std::exception& exception) {
       Report(exception);
+    } catch (...) {
+      Report(ForeignException());
     }
     adEventsQueueEmpty = true;
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -13,6 +14,9 @@ struct JsonField {
   std::variant<bool*, int*, std::string*> member;
 };
 using JsonFields = std::vector<JsonField>;
+
+/// Longer than any real remote record or data file, whose text beyond it is refused whole.
+inline constexpr std::size_t kMostRemoteBytes = 64 * 1024;
 
 /// The text as a JSON string, with its quotes.
 std::string JsonQuoted(std::string_view text);

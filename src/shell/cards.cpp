@@ -55,16 +55,25 @@ void CardsArrangement::OnEnable() {
 
 void CardsArrangement::Arrange(const std::vector<std::string>& order) {
   const std::size_t labels = std::min(levelNo.size(), SelectionCards.size());
-  for (std::size_t i = 0; i < labels; ++i) levelNo[i]->text = LabelAt(i);
-  for (std::size_t slot = 0; slot < std::min(order.size(), SelectionCards.size()); ++slot) {
+  std::vector<bool> placed(SelectionCards.size());
+  std::size_t slot = 0;
+  const auto place = [&](std::size_t card, std::size_t number) {
+    SelectionCards[card]->SetLocalPosition(CardsPosition[slot++]);
+    placed[card] = true;
+    if (card < labels) levelNo[card]->text = LabelAt(number);
+  };
+  for (std::size_t i = 0; i < order.size() && slot < SelectionCards.size(); ++i) {
     const auto card =
-        std::ranges::find(SelectionCards, order[slot], [](const auto& each) { return each->name; });
+        std::ranges::find(SelectionCards, order[i], [](const auto& each) { return each->name; });
     if (card == SelectionCards.end()) {
-      Log().Warning("Card with name " + order[slot] + " not found!");
-      continue;
+      Log().Warning("Card with name " + order[i] + " not found!");
+    } else if (const std::size_t index = card - SelectionCards.begin(); !placed[index]) {
+      place(index, i);
     }
-    (*card)->SetLocalPosition(CardsPosition[slot]);
-    if (const std::size_t i = card - SelectionCards.begin(); i < labels) levelNo[i]->text = LabelAt(slot);
+  }
+  // Those that the order leaves out follow in the scene's order, so that none hides under another.
+  for (std::size_t card = 0, number = order.size(); card < SelectionCards.size(); ++card) {
+    if (!placed[card]) place(card, number++);
   }
 }
 

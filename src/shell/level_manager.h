@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -35,6 +36,11 @@ inline constexpr auto kLevels = std::to_array<LevelEntry>({
     {"SovietSoldier", "Char15_Click"},
     {"ArmyFemaleAva", "Char16_Click"},
 });
+
+/// Whether a name from the level order is one of the game's levels.
+inline bool IsLevel(std::string_view name) {
+  return std::ranges::count(kLevels, name, &LevelEntry::scene) > 0;
+}
 
 /// Holds the order of the levels and moves the player along it. It is kept across scenes and reads the order
 /// once, so an order fetched later takes effect at the next launch.

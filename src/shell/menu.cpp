@@ -17,7 +17,7 @@ std::string ChooseLevel(const LevelManager& manager) {
   const std::vector<std::string>& order = manager.levelNames;
   if (!manager.InOrder(Prefs().GetInt("LevelNum"))) Prefs().SetInt("LevelNum", 0);
   for (int index = Prefs().GetInt("LevelNum"); manager.InOrder(index); ++index) {
-    if (std::ranges::count(kLevels, order[index], &LevelEntry::scene) > 0) {
+    if (IsLevel(order[index])) {
       Prefs().SetInt("LevelNum", index);
       return order[index];
     }
@@ -47,9 +47,9 @@ void MainSelection::Start() {
   }
   if (Prefs().GetInt("IsLevelComplete") != 1) return;
   LevelSelection->SetActive(true);
-  const int cards =
-      static_cast<int>(std::min(Level_Content_pos.size(), LevelManager::Instance->levelNames.size()));
-  const int nearest = std::max(0, std::min(Prefs().GetInt("LevelNum"), cards - 1));
+  // The cards that the order leaves out follow it, so an index past its end is a slot too.
+  const int slots = static_cast<int>(Level_Content_pos.size());
+  const int nearest = std::max(0, std::min(Prefs().GetInt("LevelNum"), slots - 1));
   MoveLocalY(Content, Level_Content_pos.at(nearest), 1);
 }
 

@@ -100,6 +100,11 @@ TEST_F(PreferencesTest, ASaveCutShortAnywhereLeavesTheOldStateOrTheNew) {
     Preferences(folder_, disk).SetInt("level", 2);
     EXPECT_THAT(disk.done, testing::ElementsAreArray(operations.data(), life));
     EXPECT_EQ(Stored("level"), std::ranges::count(disk.done, "rename") ? 2 : 1) << life;
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_))
+      names.push_back(entry.path().filename());
+    EXPECT_THAT(names, testing::UnorderedElementsAre("lock", "prefs.json"))
+        << "a draft was left, at " << life;
   }
 }
 

@@ -1,5 +1,6 @@
 #include "monetization/analytics_platform.h"
 #include "monetization/monetization_test.h"
+#include "services/json.h"
 
 namespace spruce {
 namespace {
@@ -42,13 +43,28 @@ TEST_F(RemoteSettingsTest, OnlyAWellFormedRecordReplacesTheOneInForce) {
 }
 
 TEST_F(RemoteSettingsTest, BottomlessJsonIsSurvived) {
-  const std::string pit = std::string(200'000, '[') + std::string(200'000, ']');
+  const std::string pit = std::string(30'000, '[') + std::string(30'000, ']');
   const std::string record = R"({"Deep":)" + pit + R"(,"AdDelay":7})";
   services->remote = R"({"AdsSettings":)" + record + "}";
   EXPECT_FALSE(services->FetchRemote());
   EXPECT_EQ(AdsRemoteSettings::FromJson(record)->AdDelay, 7);
   services->remote = R"({"Hidden":)" + pit + R"(,"Hidden":1})";
   EXPECT_FALSE(services->FetchRemote());
+}
+
+TEST_F(RemoteSettingsTest, ARecordLongerThanAnyRealOneIsRefusedWholeAndNothingOfItIsCached) {
+  const std::string cache = AdsManager::RemoteSettings().ToJson();
+  const std::string record = R"({"AdDelay":7,"levelOrder":")" + std::string(kMostRemoteBytes, 'x') + R"("})";
+  services->remote = R"({"AdsSettings":)" + record + "}";
+  EXPECT_FALSE(services->FetchRemote());
+  FetchAdsRemoteSettings::ParseData(record);
+  FirebaseManager::ParseData(record);
+  EXPECT_EQ(AdsManager::RemoteSettings().AdDelay, 30);
+  EXPECT_EQ(Prefs().GetString("RemoteValues"), cache);
+  EXPECT_FALSE(AdsRemoteSettings::FromJson(record));
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre(HasSubstr("remote.json is longer than 65536 bytes"),
+                          HasSubstr("more than any real record"), HasSubstr("more than any real record")));
 }
 
 TEST_F(RemoteSettingsTest, TheLaterOfTheTwoAnswersWins) {

@@ -48,6 +48,7 @@ TEST_F(ThreadsTest, OnePassSurvivesAThrowAndRunsWhatIsEnqueuedMeanwhile) {
   const auto pass = [&] {
     ThreadDispatcher::Enqueue([] { throw std::runtime_error("oops"); });
     ThreadDispatcher::Enqueue({});
+    ThreadDispatcher::Enqueue([] { throw 7; });
     ThreadDispatcher::Enqueue([&] { ThreadDispatcher::Enqueue([&] { ++runs; }); });
     Steps();
   };
@@ -55,8 +56,11 @@ TEST_F(ThreadsTest, OnePassSurvivesAThrowAndRunsWhatIsEnqueuedMeanwhile) {
   AdConstants::EnableLogs();
   pass();
   EXPECT_EQ(runs, 2);
-  EXPECT_THAT(Reported("error"), ElementsAre(R"({"text":"Dispatcher","exception":"oops"})"));
+  EXPECT_THAT(Reported("error"),
+              ElementsAre(R"({"text":"Dispatcher","exception":"oops"})",
+                          R"({"text":"Dispatcher","exception":"a throw that is not a std::exception"})"));
   EXPECT_THAT(trace().log, Contains("Dispatcher : Message = oops").Times(1));
+  EXPECT_THAT(trace().log, Contains("Dispatcher : Message = a throw that is not a std::exception").Times(1));
   TakeErrors();
 }
 

@@ -38,6 +38,7 @@ struct OneFile : Disk {
   void Write(const std::string&, std::string_view bytes) override { text = bytes; }
   void Sync(const std::string&) override {}
   void Rename(const std::string&, const std::string&) override {}
+  std::shared_ptr<const FolderLock> Hold(const std::string&) override { return nullptr; }
 
   std::string text;
 };
@@ -92,6 +93,11 @@ TEST_F(FuzzTest, RemoteSettings) {
     // What is in force is what the next launch will read.
     const std::string in_force = AdsManager::RemoteSettings().ToJson();
     EXPECT_EQ(AdsRemoteSettings::FromJson(Prefs().GetString("RemoteValues")).value().ToJson(), in_force);
+  }
+  // A spoiled copy may grow past what any real record is, and be refused for it.
+  for (const std::string& error : TakeErrors()) {
+    EXPECT_THAT(error, testing::AnyOf(testing::HasSubstr("is longer than"),
+                                      testing::HasSubstr("more than any real record")));
   }
 }
 

@@ -1,4 +1,10 @@
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "services/services.h"
 #include "support/services_test.h"
@@ -31,6 +37,16 @@ TEST_F(DataFolderTest, TheFactsFollowTheDeviceFileUnlessItIsBroken) {
   }
 }
 
+TEST_F(DataFolderTest, AFileLongerThanAnyRealOneIsNotRead) {
+  const std::string padding(50 << 20, ' ');
+  folder.Write("device.json", R"({"reachable":false})" + padding);
+  folder.Write("remote.json", R"({"AdsSettings": {"AdDelay": 3}})" + padding);
+  Pass(0.5f);
+  EXPECT_TRUE(Outside().device.Reachable());
+  EXPECT_FALSE(services->FetchRemote());
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("remote.json is longer")));
+}
+
 TEST_F(DataFolderTest, BothConfigurationsServeTheRemoteFile) {
   folder.Write("remote.json", R"({"AdsSettings": {"AdDelay": 3}})");
   Outside().remote_config.Fetch({}, {});
@@ -56,6 +72,34 @@ TEST_F(DataFolderTest, EachReportIsOneLineOfABoundedFile) {
     EXPECT_LE(std::filesystem::file_size(data_dir + "/events.jsonl"), Surroundings::kMaxEventsBytes);
   }
   EXPECT_THAT(folder.Lines("events.jsonl").back(), testing::HasSubstr(R"("name":"29")"));
+}
+
+TEST_F(DataFolderTest, OnAFullDiskAReportIsFiledWholeOrNotAtAll) {
+  const auto report = [](int number) {
+    Outside().app_metrics.ReportEvent(std::to_string(number), std::string(300, 'x'));
+  };
+  report(0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // The disk is full 100 bytes on.
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlim_t full = std::filesystem::file_size(data_dir + "/events.jsonl") + 100;
+    const rlimit limit{full, full};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    for (int number = 1; number <= 3; ++number) report(number);
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  report(4);
+  std::vector<std::string> names;
+  for (const std::string& line : folder.Lines("events.jsonl")) {
+    ASSERT_TRUE(nlohmann::json::accept(line)) << line;
+    names.push_back(nlohmann::json::parse(line)["name"]);
+  }
+  EXPECT_THAT(names, testing::ElementsAre("0", "4"));
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
-#include <filesystem>
-#include <fstream>
+#include <span>
 
+#include "shell/cards.h"
 #include "shell/shell_test.h"
+#include "support/temp_folder.h"
 
 namespace spruce {
 namespace {
@@ -43,6 +44,9 @@ class MenuTest : public ShellTest {
     Open("MainSelection");
     Pass(1.1f);
   }
+
+  /// Outlives the launch, which saves into it as it ends.
+  TempFolder folder;
 };
 
 TEST_F(MenuTest, EachFinishedLevelBringsTheNextCardIntoViewAndOpensIt) {
@@ -125,10 +129,8 @@ TEST_F(MenuTest, ARewardedAdOpensACardForThisVisitAndRestartsThePacing) {
 }
 
 TEST_F(MenuTest, AFetchedOrderTakesEffectAtTheNextLaunch) {
-  data_dir = testing::TempDir() + "spruce-fetched-order";
-  std::filesystem::remove_all(data_dir);
-  std::filesystem::create_directories(data_dir);
-  std::ofstream(data_dir + "/remote.json") << R"({"AdsSettings": {"levelOrder": "RockStar, Witch"}})";
+  data_dir = folder.path;
+  folder.Write("remote.json", R"({"AdsSettings": {"levelOrder": "RockStar, Witch"}})");
   Relaunch();
   Boot();
   ShowCards();
@@ -145,9 +147,81 @@ TEST_F(MenuTest, AFetchedOrderTakesEffectAtTheNextLaunch) {
   EXPECT_EQ(Prefs().GetInt("LevelNum"), 1);
 }
 
+TEST_F(MenuTest, EveryCardHasASlotOfItsOwnAndTheOrderComesFirst) {
+  const struct {
+    std::string order;
+    std::vector<std::string_view> first;
+  } cases[] = {
+      {"Hand,Witch", {"Hand", "Witch"}},
+      {"Witch,Witch,Hand,Witch", {"Witch", "Hand"}},
+      {"Eye,,Nobody,Feet", {"Eye", "Feet"}},
+  };
+  for (const auto& [order, first] : cases) {
+    SCOPED_TRACE(order);
+    Relaunch();
+    for (const LevelEntry& level : kLevels) Prefs().SetInt(level.scene, 1);
+    BootWithOrder(order);
+    ShowCards();
+    const Ref<CardsArrangement> arrangement = At<CardsArrangement>("LevelPanel");
+    const std::vector<Vec3>& slots = arrangement->CardsPosition;
+    std::vector<std::string_view> by_slot(slots.size());
+    for (const LevelEntry& level : kLevels) {
+      const auto slot = std::ranges::find(slots, Card(level.scene)->LocalPosition());
+      ASSERT_NE(slot, slots.end()) << level.scene << " is not in a slot";
+      ASSERT_TRUE(by_slot[slot - slots.begin()].empty()) << level.scene << " covers another card";
+      by_slot[slot - slots.begin()] = level.scene;
+    }
+    EXPECT_TRUE(std::ranges::equal(first, std::span(by_slot).first(first.size())));
+    // The others follow in the scene's order.
+    std::vector<std::string_view> rest(by_slot.begin() + std::ssize(first), by_slot.end());
+    EXPECT_TRUE(std::ranges::is_sorted(rest, {}, [&](std::string_view level) {
+      return std::ranges::find(arrangement->SelectionCards, Card(level)) -
+             arrangement->SelectionCards.begin();
+    }));
+
+    // Each is tapped where the menu scrolls for its index.
+    const std::vector<std::string>& names = LevelManager::Instance->levelNames;
+    Prefs().SetInt("IsLevelComplete", 1);
+    for (int slot = 0; slot < std::ssize(by_slot); ++slot) {
+      Prefs().SetInt("LevelNum", slot);
+      Open("MainSelection");
+      Pass(1.1f);
+      TapOn(Card(by_slot[slot]));
+      ASSERT_EQ(Scenes().ActiveName(), by_slot[slot]);
+      if (const auto place = std::ranges::find(names, by_slot[slot]); place != names.end()) {
+        EXPECT_EQ(Prefs().GetInt("LevelNum"), place - names.begin()) << by_slot[slot];
+      }
+    }
+  }
+}
+
 TEST_F(MenuTest, TheOrderIsSplitAtCommasAndTrimmed) {
   BootWithOrder(" Hand ,,Eye\t,");
   EXPECT_THAT(LevelManager::Instance->levelNames, ElementsAre("Hand", "", "Eye", ""));
+}
+
+TEST_F(MenuTest, AnOrderThatNamesAnotherPreferenceCannotSetIt) {
+  const struct {
+    std::string order;
+    int finished;
+    std::string key, next;
+  } cases[] = {
+      {"Witch,UMP_isPersonalized,RockStar", 0, "UMP_isPersonalized", "RockStar"},
+      {"Witch,Hand,LevelNum,Eye,Feet", 1, "LevelNum", "Eye"},
+  };
+  for (const auto& [order, finished, key, next] : cases) {
+    SCOPED_TRACE(order);
+    Relaunch();
+    BootWithOrder(order);
+    Prefs().SetInt("LevelNum", finished);
+    Finish();
+    EXPECT_EQ(Prefs().GetInt("LevelNum"), finished + 1);
+    EXPECT_NE(Prefs().GetInt(key), 1);
+    EXPECT_THAT(lines, Contains(HasSubstr("names '" + key + "', which is not a level")));
+    Touch("LevelPanel/Page/Back");
+    Touch("Front/Play");
+    EXPECT_EQ(Scenes().ActiveName(), next);
+  }
 }
 
 TEST_F(MenuTest, PlayNeverLoadsWhatIsNotALevel) {

@@ -75,6 +75,19 @@ TEST_F(CoveringTest, EachMemberEndsJustPastItsThresholdAndLeavesInItsOwnTime) {
   }
 }
 
+TEST_F(CoveringTest, TheEyeFoundationTellsOfItsPaintedCardBeforeItClearsIt) {
+  for (const std::string_view rig : {"eye/foundation", "eye/foundation-close"}) {
+    SCOPED_TRACE(rig);
+    // A listener that hid the layer again would undo the clearing, had it come after it.
+    OpenRig(rig, "skin: New, painted: [Rig/MaskData/Card.FillInstantly]");
+    const Ref<Rubmask> card = Reporter()->Card;
+    Report(0.01f);
+    EXPECT_THAT(card->RenderTexture().texels, testing::Each(0));
+    Pass(4);
+    EXPECT_TRUE(Done());
+  }
+}
+
 TEST_F(CoveringTest, TheConcealerNeedsBothEyesAndCountsEachOnce) {
   for (const std::string_view rig : {"concealer", "eye/concealer", "army/concealer"}) {
     SCOPED_TRACE(rig);

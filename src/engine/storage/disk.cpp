@@ -1,12 +1,17 @@
 #include "engine/storage/disk.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <system_error>
+#include <utility>
 
 namespace spruce {
 namespace {
@@ -37,6 +42,14 @@ class Descriptor {
   int number_;
 };
 
+namespace fs = std::filesystem;
+
+/// How the drafts of a file begin, and how those of this process go on.
+std::string DraftPrefix(const std::string& file) { return file + ".new"; }
+std::string OwnDraftPrefix(const std::string& file) {
+  return DraftPrefix(file) + "-" + std::to_string(getpid()) + "-";
+}
+
 }  // namespace
 
 Disk& Disk::Real() {
@@ -65,14 +78,34 @@ void Disk::Sync(const std::string& path) { Descriptor(path, O_RDONLY).Call(fsync
 
 void Disk::Rename(const std::string& from, const std::string& to) { std::filesystem::rename(from, to); }
 
+std::shared_ptr<const FolderLock> Disk::Hold(const std::string& folder) { return FolderLock::Take(folder); }
+
 void Disk::Replace(const std::string& file, std::string_view bytes) {
-  const std::string folder = std::filesystem::absolute(file).parent_path();
-  const std::string draft = file + ".new";
+  static std::atomic<int> drafts = 0;
+  const std::string folder = fs::absolute(file).parent_path();
+  const std::string draft = OwnDraftPrefix(file) + std::to_string(++drafts);
   MakeFolder(folder);
-  Write(draft, bytes);
-  Sync(draft);
-  Rename(draft, file);
+  try {
+    Write(draft, bytes);
+    Sync(draft);
+    Rename(draft, file);
+  } catch (const std::system_error&) {
+    // A full disk would otherwise keep a draft for every try.
+    std::error_code ignored;
+    fs::remove(draft, ignored);
+    throw;
+  }
   Sync(folder);
+}
+
+void Disk::ClearDrafts(const std::string& file) {
+  const fs::path path = fs::absolute(file);
+  const std::string drafts = DraftPrefix(path.filename()), own = OwnDraftPrefix(path.filename());
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(path.parent_path(), error)) {
+    const std::string name = entry.path().filename();
+    if (name.starts_with(drafts) && !name.starts_with(own)) fs::remove(entry.path(), error);
+  }
 }
 
 std::string Disk::SetAside(const std::string& file) {
@@ -82,6 +115,30 @@ std::string Disk::SetAside(const std::string& file) {
     Rename(file, name);
     return name;
   }
+}
+
+std::shared_ptr<const FolderLock> FolderLock::Take(const std::string& folder) {
+  static std::mutex mutex;
+  static std::map<fs::path, std::weak_ptr<const FolderLock>> held;
+  std::error_code error;
+  fs::create_directories(folder, error);
+  const fs::path key = fs::weakly_canonical(folder, error);
+  const std::lock_guard lock(mutex);
+  std::shared_ptr<const FolderLock> found = held[key].lock();
+  if (!found) held[key] = found = std::make_shared<const FolderLock>(key);
+  return found;
+}
+
+FolderLock::FolderLock(const std::string& folder)
+    : number_(open((folder + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
+  if (number_ < 0 || flock(number_, LOCK_EX | LOCK_NB) == 0) return;
+  const int cause = errno;
+  close(std::exchange(number_, -1));
+  if (cause == EWOULDBLOCK) throw FolderTaken("the game is already running with the data folder " + folder);
+}
+
+FolderLock::~FolderLock() {
+  if (Held()) close(number_);
 }
 
 }  // namespace spruce

@@ -1,9 +1,37 @@
 #pragma once
 
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace spruce {
+
+/// Another process holds the folder.
+class FolderTaken : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// Keeps a folder for this process: while it is held, another process that asks for it is refused. It is an
+/// advisory lock on the file `lock` in the folder, which the system lets go when the process ends, however it
+/// ends.
+class FolderLock {
+ public:
+  /// One lock for each folder, shared by all in this process who take it. Throws `FolderTaken` if another
+  /// process holds the folder. A lock that cannot be had for any other reason, such as a folder that cannot
+  /// be written, is no reason to stop, and holds nothing.
+  static std::shared_ptr<const FolderLock> Take(const std::string& folder);
+
+  explicit FolderLock(const std::string& folder);
+  FolderLock(const FolderLock&) = delete;
+  ~FolderLock();
+
+  bool Held() const { return number_ >= 0; }
+
+ private:
+  int number_;
+};
 
 /// The file operations that a save is made of. Each throws `std::system_error` when it fails; tests override
 /// them to fail each in turn.
@@ -21,9 +49,15 @@ class Disk {
   /// Returns when the file, or the folder's list of names, would survive a power cut.
   virtual void Sync(const std::string& path);
   virtual void Rename(const std::string& from, const std::string& to);
+  /// Keeps the folder for this process while the lock lives; see `FolderLock::Take`. Null holds nothing.
+  virtual std::shared_ptr<const FolderLock> Hold(const std::string& folder);
 
-  /// Gives a file new contents so that, wherever this is cut short, it holds the old ones or the new.
+  /// Gives a file new contents so that, wherever this is cut short, it holds the old ones or the new. The
+  /// contents go first into a draft of a name that no other save uses.
   void Replace(const std::string& file, std::string_view bytes);
+  /// Removes the drafts of the file that other processes' saves, cut short, left behind. Only for the holder
+  /// of the folder.
+  void ClearDrafts(const std::string& file);
   /// Renames a file to a name that is not taken, and returns that name.
   std::string SetAside(const std::string& file);
 };

@@ -54,7 +54,9 @@ class Preferences::State {
  public:
   State(const std::string& folder, Disk& disk) : disk_(disk) {
     if (folder.empty()) return;
+    lock_ = disk_.Hold(folder);
     file_ = folder + "/prefs.json";
+    if (lock_ && lock_->Held()) disk_.ClearDrafts(file_);
     Load();
     writer_ = std::jthread([this](std::stop_token stop) { WriteChanges(stop); });
   }
@@ -140,6 +142,8 @@ class Preferences::State {
     return !stop.stop_requested();
   }
 
+  /// Goes last, after the final write.
+  std::shared_ptr<const FolderLock> lock_;
   std::string file_;
 
   /// Held for a whole write, and taken before `mutex_`, so that snapshots reach the disk in order.

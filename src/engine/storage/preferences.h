@@ -11,7 +11,8 @@ namespace spruce {
 /// The player's stored integers and strings. A change reaches the disk within a second, off the main thread.
 class Preferences {
  public:
-  /// Keeps them in `prefs.json` in the folder; with no folder, only in memory.
+  /// Keeps them in `prefs.json` in the folder, which it holds for this process; with no folder, only in
+  /// memory. Throws `FolderTaken` if another process holds the folder.
   explicit Preferences(const std::string& folder, Disk& disk = Disk::Real());
   /// Saves.
   ~Preferences();

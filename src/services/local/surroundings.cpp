@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/log.h"
 #include "services/json.h"
 
 namespace spruce {
@@ -53,8 +54,9 @@ void Surroundings::RefreshFacts() {
   const JsonFields fields{
       {"reachable", &read.reachable}, {"pingMs", &read.pingMs}, {"memoryMb", &read.memoryMb},
       {"language", &read.language},   {"eea", &read.eea},       {"fill", &read.fill}};
-  // A file that is broken, or caught half written, changes nothing.
-  if (ReadJson(facts_text_.value_or("{}"), fields)) facts = read;
+  // A file that is broken, caught half written or too long changes nothing.
+  const std::string& given = facts_text_.value_or("{}");
+  if (given.size() <= kMostRemoteBytes && ReadJson(given, fields)) facts = read;
 }
 
 bool Surroundings::HasFill(const std::string& unit) const {
@@ -69,6 +71,10 @@ const std::string& Surroundings::Setting(std::string_view name) const {
 
 std::optional<std::string> Surroundings::FetchRemote() const {
   const std::string text = ReadDataFile("remote.json").value_or(remote);
+  if (text.size() > kMostRemoteBytes) {
+    Log().Error(fmt::format("remote.json is longer than {} bytes, and is refused", kMostRemoteBytes));
+    return std::nullopt;
+  }
   if (!facts.reachable || !IsShallowJson(text)) return std::nullopt;
   return text;
 }
@@ -83,21 +89,33 @@ void Surroundings::Record(Report report, const std::string& logged_params) {
 
 std::optional<std::string> Surroundings::ReadDataFile(std::string_view name) const {
   if (options.data_dir.empty()) return std::nullopt;
-  return ReadFile(fs::path(options.data_dir) / name);
+  std::ifstream file(fs::path(options.data_dir) / name, std::ios::binary);
+  if (!file) return std::nullopt;
+  // A byte past the bound tells a file that is too long, without reading the rest of it.
+  std::string text(kMostRemoteBytes + 1, '\0');
+  file.read(text.data(), std::ssize(text));
+  text.resize(file.gcount());
+  return text;
 }
 
 void Surroundings::AppendEvent(const std::string& line) const {
   // As with the real services, a report that cannot be filed is lost and the game goes on.
   std::error_code error;
   const fs::path folder = options.data_dir, path = folder / "events.jsonl";
-  const std::uintmax_t size = fs::file_size(path, error);
+  std::uintmax_t size = fs::file_size(path, error);
   if (error) {
+    size = 0;
     fs::create_directories(folder, error);
   } else if (size + line.size() > kMaxEventsBytes) {
     fs::rename(path, folder / "events.old.jsonl", error);
     if (error) return;
+    size = 0;
   }
-  std::ofstream(path, std::ios::app) << line;
+  // On a full disk a line may go down in part. It is taken back, so that the file holds only whole lines.
+  std::ofstream file(path, std::ios::app | std::ios::binary);
+  if (file << line << std::flush) return;
+  file.close();
+  fs::resize_file(path, size, error);
 }
 
 }  // namespace spruce

@@ -128,8 +128,10 @@ class FoundationStage : public Stage {
 
   void MaskProgress(float progress) {
     PlayWhileHeld(SpunchSound);
-    if (!_Rubmask.FinishPaintingOn(progress, set_.threshold)) return;
+    if (progress >= set_.threshold) return;
+    // Its listeners find the card as the player left it.
     Painted();
+    _Rubmask.FinishPaintingOn(progress, set_.threshold);
     Run(CompleteWork());
   }
 
