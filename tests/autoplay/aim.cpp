@@ -1,7 +1,9 @@
 #include "autoplay/aim.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 #include <ranges>
 
 #include "autoplay/eyes.h"
@@ -24,6 +26,104 @@ constexpr float kShortestStroke = 0.28f, kPaintingSpeed = 700;
 constexpr float kFingerApart = 60, kLargestMark = 400;
 /// How many of the nearest contacts a player looks for before giving up.
 constexpr int kGlancesForContact = 8;
+/// The squares in which what is left to rub is judged, and the share of one that has to change to be done.
+constexpr int kPatch = 20;
+constexpr float kDoneShare = 0.35f;
+/// How much a pixel has to change for a rub to be seen to have done something: a tint shows.
+constexpr int kTouched = 10;
+/// The pictures of what is plainly still to treat on a character, when its stage marks nothing.
+constexpr std::array<std::string_view, 2> kPlainlyDirty{"/dirt", "/dull"};
+/// How far the guide hand has to carry a tool to show a way, and how still it then comes to rest.
+constexpr float kShownWay = 40, kAtRest = 1.5f;
+/// How long a player looks on at a stage that goes on when nothing is seen left to do.
+constexpr float kDoubt = 1;
+
+/// Whether a drawing is the guide hand, which shows the way but is no part of the work.
+bool IsHand(const Drawing& drawing) {
+  const Quad* quad = std::get_if<Quad>(&drawing.shape);
+  return quad && quad->sprite && quad->sprite->name == "effects/hand";
+}
+
+/// Where the point of the guide hand is, if it is drawn.
+std::optional<Vec2> HandPoint(const DrawList& frame) {
+  for (const Drawing& drawing : frame.drawings) {
+    if (!IsHand(drawing) || drawing.color.a <= 0) continue;
+    const Quad& quad = std::get<Quad>(drawing.shape);
+    const Rect& rect = quad.sprite->rect;
+    const Vec2 share = -rect.min / rect.Size();
+    return quad.corners[0] + (quad.corners[1] - quad.corners[0]) * share.x +
+           (quad.corners[3] - quad.corners[0]) * share.y;
+  }
+  return std::nullopt;
+}
+
+/// The box about a drawing's picture.
+Rect BoxOf(const Quad& quad) {
+  Rect box = Rect::Around(quad.corners[0], {});
+  for (const Vec2 corner : quad.corners) box = {glm::min(box.min, corner), glm::max(box.max, corner)};
+  return box;
+}
+
+/// Everything that shows the work, which the tool and the hints do not.
+Choice Scene(const Object& tool) {
+  return [&tool](const Drawing& drawing) {
+    return drawing.source && !Within(tool)(drawing) && !IsHand(drawing) &&
+           !drawing.source->object().GetAbove<Canvas>();
+  };
+}
+
+/// The squares in which more than a few pixels are marked, filled in between, and those in which the
+/// picture has not yet changed.
+struct Patches {
+  Patches(const std::vector<bool>& marked, const Bitmap& now, const Bitmap& before)
+      : columns(now.width / kPatch), rows(now.height / kPatch), left(columns * rows) {
+    std::vector<int> marks(left.size()), changes(left.size());
+    for (int y = 0; y < rows * kPatch; ++y) {
+      for (int x = 0; x < columns * kPatch; ++x) {
+        const int patch = (y / kPatch) * columns + x / kPatch;
+        marks[patch] += marked[y * now.width + x];
+        changes[patch] += Visibly(now.At(x, y), before.At(x, y), kTouched);
+      }
+    }
+    // What lies between marks along both a row and a column is marked too, as the inside of an outline is.
+    std::vector<glm::ivec2> across(rows, {columns, -1}), down(columns, {rows, -1});
+    for (int row = 0; row < rows; ++row) {
+      for (int column = 0; column < columns; ++column) {
+        if (marks[row * columns + column] < kPatch) continue;
+        across[row] = {std::min(across[row].x, column), std::max(across[row].y, column)};
+        down[column] = {std::min(down[column].x, row), std::max(down[column].y, row)};
+      }
+    }
+    for (int row = 0; row < rows; ++row) {
+      for (int column = 0; column < columns; ++column) {
+        const int patch = row * columns + column;
+        left[patch] = column >= across[row].x && column <= across[row].y && row >= down[column].x &&
+                      row <= down[column].y && changes[patch] < kDoneShare * kPatch * kPatch;
+      }
+    }
+  }
+
+  bool Left(int column, int row) const { return left[row * columns + column]; }
+  Rect Area(int column, int row) const {
+    return {ScreenAt(glm::ivec2(column, row) * kPatch), ScreenAt(glm::ivec2(column + 1, row + 1) * kPatch)};
+  }
+
+  /// The box about what is left; empty if nothing is.
+  std::optional<Rect> Left() const {
+    std::optional<Rect> box;
+    for (int row = 0; row < rows; ++row) {
+      for (int column = 0; column < columns; ++column) {
+        if (!Left(column, row)) continue;
+        const Rect area = Area(column, row);
+        box = box ? Rect{glm::min(box->min, area.min), glm::max(box->max, area.max)} : area;
+      }
+    }
+    return box;
+  }
+
+  int columns, rows;
+  std::vector<bool> left;
+};
 
 }  // namespace
 
@@ -39,6 +139,10 @@ Ref<Rubmask> UnfinishedCard(const Object& tool) {
 std::optional<Aim::Move> Aim::Next() {
   time_ += kStep;
   if (const auto move = AtTarget()) return move;
+  if (sight_) {
+    const std::optional<Vec2> tip = RubbingTip();
+    return tip ? Rub(*tip) : std::nullopt;
+  }
   if (const auto move = OverContacts()) return move;
   return OverCard();
 }
@@ -50,7 +154,10 @@ std::optional<Aim::Move> Aim::AtTarget() {
   // A hand is never still, and some tools only work while they move.
   const Vec2 tremor = Vec2(std::cos(time_ * kRubbing), std::sin(time_ * kRubbing) / 2) *
                       std::min(drag->Job().reach / 2, 0.3f);
-  const Vec2 target = sight_ ? MarkOf(OnScreen(targets.front())) : OnScreen(Vec2(targets.front()));
+  // The hand showed the way to the first place only; the rest are found by what marks them.
+  if (hand_to_ && shown_target_ != targets.front()) hand_to_.reset();
+  const Vec2 target =
+      sight_ ? MarkOf(hand_to_.value_or(OnScreen(targets.front()))) : OnScreen(Vec2(targets.front()));
   return Move{target + OnScreen(tremor) - OnScreen({}) - OnScreen(tool_->Position()), Phone::kHandSpeed};
 }
 
@@ -66,7 +173,6 @@ std::optional<Aim::Move> Aim::OverContacts() {
 
   const Vec2 tip = OnScreen(trigger_->WorldShape().centre);
   const auto way_to = [&](const Ref<Collider>& collider) {
-    if (sight_ && collider == contact_ && contact_seen_) return *contact_seen_ - tip;
     return OnScreen(collider->WorldShape().centre) - tip;
   };
   const auto counts = [&](const Ref<Collider>& collider) {
@@ -79,19 +185,6 @@ std::optional<Aim::Move> Aim::OverContacts() {
     std::ranges::sort(wanted, {}, [&](const auto& collider) { return length(way_to(collider)); });
     arrived_.reset();
     contact_ = wanted.front();
-    if (sight_) {
-      // The nearest that is seen, or marked: the tool may hide the nearest of all.
-      contact_seen_.reset();
-      for (const Ref<Collider>& collider : wanted | std::views::take(kGlancesForContact)) {
-        const std::optional<Rect> seen = sight_->Seen(Within(collider->object()));
-        contact_seen_ = seen ? seen->Centre() : FindMark(OnScreen(collider->WorldShape().centre));
-        if (contact_seen_) {
-          contact_ = collider;
-          break;
-        }
-      }
-      if (!contact_seen_) throw Stuck("nothing that is seen marks where " + tool_->Path() + " has to go");
-    }
   }
   if (!arrived_ && length(way_to(contact_)) < 1) arrived_ = time_;
   const float rub = arrived_ ? kRubPixels * std::sin((time_ - *arrived_) * kRubbing) : 0;
@@ -102,7 +195,6 @@ std::optional<Aim::Move> Aim::OverCard() {
   const Ref<Rubmask> card = UnfinishedCard(*tool_);
   if (!card) return std::nullopt;
   const Vec2 tip = OnScreen(card->BrushPos->Position());
-  if (sight_) return Rub(*card, tip);
   if (time_ >= stroke_over_) {
     const std::optional<Vec2> spot = UnfinishedSpot(*card);
     if (!spot) return std::nullopt;
@@ -114,11 +206,32 @@ std::optional<Aim::Move> Aim::OverCard() {
   return Move{stroke_end_ - tip, stroke_speed_};
 }
 
+bool Aim::Watch() {
+  const std::optional<Vec2> point = HandPoint(ComposeFrame());
+  if (!point) return false;
+  if (!hand_from_) hand_from_ = hand_last_ = point;
+  const bool carried = distance(*hand_from_, *point) > kShownWay;
+  if (carried && distance(*hand_last_, *point) < kAtRest) hand_to_ = point;
+  hand_last_ = point;
+  return bool{hand_to_};
+}
+
 void Aim::Look() {
+  if (!sight_) return;
   const Ref<ToolDrag> drag = tool_->Get<ToolDrag>();
-  if (!sight_ || !drag || !drag->Job().targets) return;
-  const std::vector<Vec3> targets = drag->Job().targets();
-  if (!targets.empty()) FindMark(OnScreen(Vec2(targets.front())));
+  const std::vector<Vec3> targets = drag && drag->Job().targets ? drag->Job().targets() : std::vector<Vec3>();
+  if (!targets.empty()) {
+    shown_target_ = targets.front();
+    FindMark(hand_to_.value_or(OnScreen(Vec2(targets.front()))));
+  } else {
+    for (const Drawing& drawing : ComposeFrame().drawings) {
+      const Quad* quad = std::get_if<Quad>(&drawing.shape);
+      if (!quad || !Within(*tool_)(drawing)) continue;
+      const Rect box = BoxOf(*quad);
+      rest_ = rest_ ? Rect{glm::min(rest_->min, box.min), glm::max(rest_->max, box.max)} : box;
+    }
+    marked_before_ = sight_->Where(ComposeFrame(), Scene(*tool_), Marks());
+  }
 }
 
 Vec2 Aim::MarkOf(Vec2 target) {
@@ -133,11 +246,8 @@ std::optional<Vec2> Aim::FindMark(Vec2 target) {
   // one.
   const Choice mark = [&](const Drawing& drawing) {
     const Quad* quad = std::get_if<Quad>(&drawing.shape);
-    if (!quad || !drawing.source || Within(*tool_)(drawing) || drawing.source->object().GetAbove<Canvas>())
-      return false;
-    Rect around = Rect::Around(quad->corners[0], {});
-    for (const Vec2 corner : quad->corners)
-      around = {glm::min(around.min, corner), glm::max(around.max, corner)};
+    if (!quad || !Scene(*tool_)(drawing)) return false;
+    const Rect around = BoxOf(*quad);
     return around.Contains(target) && std::max(around.Size().x, around.Size().y) <= kLargestMark;
   };
   std::optional<Rect> seen;
@@ -155,34 +265,96 @@ std::optional<Vec2> Aim::FindMark(Vec2 target) {
   return mark_->second;
 }
 
-std::optional<Aim::Move> Aim::Rub(const Rubmask& card, Vec2 tip) {
+std::optional<Vec2> Aim::RubbingTip() {
+  if (const Ref<Rubmask> card = UnfinishedCard(*tool_)) return OnScreen(card->BrushPos->Position());
+  std::vector<Ref<ToolTrigger>> scripts;
+  tool_->Collect(scripts);
+  if (scripts.empty()) return std::nullopt;
+  std::vector<Ref<Collider>> own;
+  tool_->Collect(own);
+  const auto trigger = std::ranges::find_if(own, [](const auto& collider) { return collider->trigger; });
+  if (trigger != own.end()) trigger_ = *trigger;
+  if (!trigger_) return std::nullopt;
+  return OnScreen(trigger_->WorldShape().centre);
+}
+
+Choice Aim::Marks() const {
+  const Ref<Stage> stage = tool_->GetAbove<Stage>();
+  const Ref<Rubmask> card = UnfinishedCard(*tool_);
+  const bool erasing = card && card->Mode() == RubmaskAsset::ScratchMode::Erase;
+  return [this, stage, erasing](const Drawing& drawing) {
+    const Quad* quad = std::get_if<Quad>(&drawing.shape);
+    if (!quad || !drawing.source || drawing.source->object().GetAbove<ToolDrag>()) return false;
+    // What stands by the tool where it waits holds it, or marks it, and not its work.
+    if (rest_ && rest_->Overlaps(BoxOf(*quad))) return false;
+    return (stage && Within(stage->object())(drawing)) || (erasing && quad->mask);
+  };
+}
+
+std::optional<Aim::Move> Aim::Rub(Vec2 tip) {
   stroked_ += kStep;
   if (strokes_.empty()) {
-    const Object& stage =
-        card.object().GetAbove<Stage>() ? card.object().GetAbove<Stage>()->object() : card.object();
-    const Object* surface = card.Mode() == RubmaskAsset::ScratchMode::Erase ? card.Surface.Get() : nullptr;
-    const std::optional<Rect> marked = sight_->Seen([&](const Drawing& drawing) {
-      if (!drawing.source) return false;
-      const Object& object = drawing.source->object();
-      if (surface && Within(*surface)(drawing)) return true;
-      return Within(stage)(drawing) && !object.GetAbove<Canvas>() && !object.GetAbove<ToolDrag>();
-    });
-    if (!marked) throw Stuck("nothing that is seen marks what is left of " + card.object().Path());
-    // Along the longer side, a finger apart, and between the last pass's lines.
-    const bool across = marked->Size().x >= marked->Size().y;
+    const DrawList frame = ComposeFrame();
+    const Choice scene = Scene(*tool_);
+    const Bitmap now = sight_->Look(frame, scene);
+    if (!before_) before_ = now;
+    // What the stage marks, else what it marked before the tool was taken, else what is plainly dirty on
+    // the character: the first of them that has anything left.
+    std::vector<std::vector<bool>> markings{sight_->Where(frame, scene, Marks()), marked_before_};
+    for (const std::string_view dirty : kPlainlyDirty) {
+      markings.push_back(sight_->Where(frame, scene, [dirty](const Drawing& drawing) {
+        const Quad* quad = std::get_if<Quad>(&drawing.shape);
+        return quad && quad->sprite && quad->sprite->name.ends_with(dirty);
+      }));
+    }
+    std::optional<Patches> patches;
+    std::optional<Rect> left;
+    for (const std::vector<bool>& marked : markings) {
+      if (marked.empty()) continue;
+      patches.emplace(marked, now, *before_);
+      if ((left = patches->Left())) break;
+    }
+    if (!left) {
+      // The stage may take a moment to see that it is done.
+      if (!done_since_) done_since_ = time_;
+      if (time_ - *done_since_ > kDoubt)
+        throw Stuck("nothing is seen left to do with " + tool_->Path() + ", and its stage goes on");
+      stroked_ -= kStep;
+      return Move{{}, Phone::kHandSpeed};
+    }
+    done_since_.reset();
+    // A finger apart along the longer side, between the last pass's lines, over what is left on each line.
+    const bool across = left->Size().x >= left->Size().y;
     const Vec2 along = across ? Vec2(1, 0) : Vec2(0, 1), aside = across ? Vec2(0, 1) : Vec2(1, 0);
-    const float length = dot(marked->Size(), along), width = dot(marked->Size(), aside);
+    const float width = dot(left->Size(), aside);
     const float offset = passes_++ % 2 ? kFingerApart / 2 : 0;
     for (float line = std::min(offset, width / 2); line <= width; line += kFingerApart) {
-      const Vec2 start = marked->min + aside * line;
+      const float at = dot(left->min, aside) + line;
+      std::optional<glm::vec2> reach;
+      for (int row = 0; row < patches->rows; ++row) {
+        for (int column = 0; column < patches->columns; ++column) {
+          const Rect area = patches->Area(column, row);
+          if (!patches->Left(column, row) || std::abs(dot(area.Centre(), aside) - at) > kFingerApart / 2)
+            continue;
+          const glm::vec2 span{dot(area.min, along), dot(area.max, along)};
+          reach = reach ? glm::vec2(std::min(reach->x, span.x), std::max(reach->y, span.y)) : span;
+        }
+      }
+      if (!reach) continue;
       const bool back = strokes_.size() % 4 == 2;
-      strokes_.push_back(start + along * (back ? length : 0.f));
-      strokes_.push_back(start + along * (back ? 0.f : length));
+      strokes_.push_back(aside * at + along * (back ? reach->y : reach->x));
+      strokes_.push_back(aside * at + along * (back ? reach->x : reach->y));
     }
     std::ranges::reverse(strokes_);
   }
   const Vec2 way = strokes_.back() - tip;
-  if (length(way) < Phone::kHandSpeed * kStep) strokes_.pop_back();
+  // A stroke ends where it was meant to, or where the edge of the screen stops the hand.
+  if (length(way) < Phone::kHandSpeed * kStep || length(way) > closing_ - kAtRest) {
+    strokes_.pop_back();
+    closing_ = std::numeric_limits<float>::infinity();
+  } else {
+    closing_ = length(way);
+  }
   return Move{way, Phone::kHandSpeed};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 
 #include "autoplay/sight.h"
@@ -25,6 +26,8 @@ class Aim {
   /// Aims only by what `sight` sees: rings, outlines and what is still dirty, and not what the game knows.
   Aim(Ref<Object> tool, Dice& dice, Sight& sight) : tool_(tool), dice_(dice), sight_(&sight) {}
 
+  /// One glance, while the tool waits, at the hand that shows where it goes; true once that has been seen.
+  bool Watch();
   /// Takes in, before the tool is taken, what marks where it has to go: a hint may go once it is held.
   void Look();
   /// Nothing if the tool has no work left.
@@ -40,8 +43,12 @@ class Aim {
   /// Where a player would bring the tool to reach `target`: the middle of what marks it.
   Vec2 MarkOf(Vec2 target);
   std::optional<Vec2> FindMark(Vec2 target);
-  /// To and fro over what marks the card's work, a finger apart.
-  std::optional<Move> Rub(const RubmaskAsset::Rubmask& card, Vec2 tip);
+  /// The part of the tool that does the work, on the screen; empty if it does not rub.
+  std::optional<Vec2> RubbingTip();
+  /// What shows where a rubbing tool has work: what its stage draws, what its card still has to take off.
+  Choice Marks() const;
+  /// To and fro, a finger apart, over what is marked and has not yet changed since the tool was taken.
+  std::optional<Move> Rub(Vec2 tip);
 
   Ref<Object> tool_;
   Dice& dice_;
@@ -52,8 +59,6 @@ class Aim {
   Ref<Collider> trigger_;
   /// When the tool came to the contact; if that still counts, it has to be rubbed.
   std::optional<float> arrived_;
-  /// Where the contact is seen, when aiming by sight.
-  std::optional<Vec2> contact_seen_;
 
   Vec2 stroke_end_{};
   float stroke_speed_ = 0, stroke_over_ = 0;
@@ -61,6 +66,19 @@ class Aim {
   Sight* sight_ = nullptr;
   float stroked_ = 0;
   std::optional<std::pair<Vec2, Vec2>> mark_;
+  /// Where the guide hand was first seen, where it was last, and where it took the tool.
+  std::optional<Vec2> hand_from_, hand_last_, hand_to_;
+  /// The place that the tool had to reach when the hand showed the way.
+  std::optional<Vec3> shown_target_;
+  /// The pixels that marked the work before the tool was taken, and the picture as it was taken.
+  std::vector<bool> marked_before_;
+  std::optional<Bitmap> before_;
+  /// Where the tool was drawn as it waited.
+  std::optional<Rect> rest_;
+  /// How far the tip was from the end of its stroke, the step before.
+  float closing_ = std::numeric_limits<float>::infinity();
+  /// Since when nothing has been seen left to do.
+  std::optional<float> done_since_;
   /// The strokes still to make over the marks, last first.
   std::vector<Vec2> strokes_;
   int passes_ = 0;

@@ -17,6 +17,8 @@ constexpr float kPatience = 20, kLongestHold = 45, kLongestLevel = 900;
 constexpr float kFingertip = 20;
 /// The longest that a player's strokes over what is marked may take to finish a stage.
 constexpr float kLongestRubbing = 10;
+/// How long one who sees only the picture watches the hints before taking a tool.
+constexpr float kWatching = 2;
 
 /// Where everything that can be touched is.
 std::vector<Vec2> Layout() {
@@ -164,6 +166,9 @@ void Player::Work(Ref<Component> worker, Vec2 grip) {
   bool shown = false;
   if (habits_.blind && !sight) throw Stuck("a blind player has to see");
   Aim aim = habits_.blind ? Aim(tool, dice_, *sight) : Aim(tool, dice_);
+  if (habits_.blind) {
+    for (float watched = 0; watched < kWatching && !aim.Watch(); watched += kStep) phone_.Step();
+  }
   aim.Look();
   if (drag) {
     const Collider::Shape box = GripOf(*drag);

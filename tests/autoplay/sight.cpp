@@ -31,11 +31,6 @@ Pixel ToPixel(Color color) {
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
-bool Visibly(const Pixel& one, const Pixel& other) {
-  return std::abs(one.r - other.r) > kVisible || std::abs(one.g - other.g) > kVisible ||
-         std::abs(one.b - other.b) > kVisible;
-}
-
 bool IsVoid(const Pixel& pixel) {
   constexpr int kNear = 2;
   return std::abs(pixel.r - Sight::kVoid.r) <= kNear && std::abs(pixel.g - Sight::kVoid.g) <= kNear &&
@@ -44,7 +39,6 @@ bool IsVoid(const Pixel& pixel) {
 
 /// The pixel of the picture at a place on the screen, and back.
 glm::ivec2 PixelAt(Vec2 screen) { return glm::ivec2(glm::floor(screen - kScreen.min)); }
-Vec2 ScreenAt(glm::ivec2 pixel) { return Vec2(pixel) + kScreen.min; }
 
 /// The box about the changed pixels within `area`; empty if none is.
 std::optional<Rect> Region(const std::vector<bool>& changed, int width, const Rect& area) {
@@ -63,7 +57,8 @@ std::optional<Rect> Region(const std::vector<bool>& changed, int width, const Re
 
 std::vector<bool> Changes(const Bitmap& one, const Bitmap& other) {
   std::vector<bool> changed(one.pixels.size());
-  for (std::size_t i = 0; i < changed.size(); ++i) changed[i] = Visibly(one.pixels[i], other.pixels[i]);
+  for (std::size_t i = 0; i < changed.size(); ++i)
+    changed[i] = Visibly(one.pixels[i], other.pixels[i], kVisible);
   return changed;
 }
 
@@ -73,6 +68,12 @@ DrawList Only(DrawList frame, const Choice& chosen) {
 }
 
 }  // namespace
+
+Vec2 ScreenAt(glm::ivec2 pixel) { return Vec2(pixel) + kScreen.min; }
+
+bool Visibly(const Pixel& one, const Pixel& other, int by) {
+  return std::abs(one.r - other.r) > by || std::abs(one.g - other.g) > by || std::abs(one.b - other.b) > by;
+}
 
 Choice Within(const Object& top) {
   return [&top](const Drawing& drawing) {
@@ -120,7 +121,7 @@ void Sight::CheckVoid(const DrawList& frame, const Bitmap& shot) {
   }
   const Bitmap marked = Draw(recoloured);
   const auto [voids, middle] =
-      above_banner([&](int x, int y) { return Visibly(shot.At(x, y), marked.At(x, y)); });
+      above_banner([&](int x, int y) { return Visibly(shot.At(x, y), marked.At(x, y), kVisible); });
   if (voids < kVoidPixels) return;
   const Vec2 at = ScreenAt(middle);
   throw Stuck(fmt::format("{} pixels above the banner show the void, about ({:.0f}, {:.0f}), in {}", voids,
@@ -157,6 +158,11 @@ std::optional<Rect> Sight::Seen(const Choice& chosen) {
   DrawList frame = ComposeFrame();
   const Bitmap with = Look(frame);
   return Region(Changes(with, Look(frame, std::not_fn(chosen))), with.width, kScreen);
+}
+
+std::vector<bool> Sight::Where(const DrawList& frame, const Choice& among, const Choice& chosen) {
+  return Changes(Look(frame, among),
+                 Look(frame, [&](const Drawing& drawing) { return among(drawing) && !chosen(drawing); }));
 }
 
 Vec2 Sight::CheckSeen(const Object& object, Vec2 point, float reach, bool both) {

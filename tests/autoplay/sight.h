@@ -44,6 +44,9 @@ class Sight {
   std::optional<Spot> SeenAt(const Choice& chosen, Vec2 point, float reach);
   /// The box about all that is seen of the chosen drawings; empty if nothing is.
   std::optional<Rect> Seen(const Choice& chosen);
+  /// Of the picture of `among` alone, the pixels on which the chosen drawings are seen, row by row from the
+  /// foot of the screen.
+  std::vector<bool> Where(const DrawList& frame, const Choice& among, const Choice& chosen);
   /// Where to press `object`, seen within `reach` of `point` and at least 88 pixels across there: each way,
   /// if `both`, or along its length, for a slim tool whose box is wider than its picture. Throws `Stuck` if
   /// it is not seen there: covered, transparent, or too small.
@@ -60,6 +63,11 @@ class Sight {
   Photographer photographer_;
   int frames_ = 0;
 };
+
+/// The place on the screen of a pixel of a picture.
+Vec2 ScreenAt(glm::ivec2 pixel);
+/// Whether a pixel differs from another by more than `by` in some channel: 24 is plainly seen.
+bool Visibly(const Pixel& one, const Pixel& other, int by);
 
 /// Whether a drawing is of `top` or of something below it.
 Choice Within(const Object& top);
