@@ -33,6 +33,8 @@ constexpr float kDoneShare = 0.35f;
 constexpr int kTouched = 10;
 /// The pictures of what is plainly still to treat on a character, when its stage marks nothing.
 constexpr std::array<std::string_view, 2> kPlainlyDirty{"/dirt", "/dull"};
+/// What a character shows dimmed where a layer is still to be painted.
+constexpr std::string_view kUnpainted = "Unpainted";
 /// How far the guide hand has to carry a tool to show a way, and how still it then comes to rest.
 constexpr float kShownWay = 40, kAtRest = 1.5f;
 /// How long a player looks on at a stage that goes on when nothing is seen left to do.
@@ -298,8 +300,8 @@ std::optional<Aim::Move> Aim::Rub(Vec2 tip) {
     const Choice scene = Scene(*tool_);
     const Bitmap now = sight_->Look(frame, scene);
     if (!before_) before_ = now;
-    // What the stage marks, else what it marked before the tool was taken, else what is plainly dirty on
-    // the character: the first of them that has anything left.
+    // What the stage marks, else what it marked before the tool was taken, else what is plainly dirty or
+    // still unpainted on the character: the first of them that has anything left.
     std::vector<std::vector<bool>> markings{sight_->Where(frame, scene, Marks()), marked_before_};
     for (const std::string_view dirty : kPlainlyDirty) {
       markings.push_back(sight_->Where(frame, scene, [dirty](const Drawing& drawing) {
@@ -307,6 +309,9 @@ std::optional<Aim::Move> Aim::Rub(Vec2 tip) {
         return quad && quad->sprite && quad->sprite->name.ends_with(dirty);
       }));
     }
+    markings.push_back(sight_->Where(frame, scene, [](const Drawing& drawing) {
+      return drawing.source && drawing.source->object().name == kUnpainted;
+    }));
     std::optional<Patches> patches;
     std::optional<Rect> left;
     for (const std::vector<bool>& marked : markings) {
