@@ -163,7 +163,7 @@ std::optional<Aim::Move> Aim::AtTarget() {
   return Move{target + OnScreen(tremor) - OnScreen({}) - OnScreen(tool_->Position()), Phone::kHandSpeed};
 }
 
-std::optional<Aim::Move> Aim::OverContacts() {
+std::optional<Vec2> Aim::TriggerTip() {
   std::vector<Ref<ToolTrigger>> scripts;
   tool_->Collect(scripts);
   if (scripts.empty()) return std::nullopt;
@@ -172,8 +172,15 @@ std::optional<Aim::Move> Aim::OverContacts() {
   const auto trigger = std::ranges::find_if(own, [](const auto& collider) { return collider->trigger; });
   if (trigger != own.end()) trigger_ = *trigger;
   if (!trigger_) return std::nullopt;
+  return OnScreen(trigger_->WorldShape().centre);
+}
 
-  const Vec2 tip = OnScreen(trigger_->WorldShape().centre);
+std::optional<Aim::Move> Aim::OverContacts() {
+  const std::optional<Vec2> trigger_tip = TriggerTip();
+  if (!trigger_tip) return std::nullopt;
+  std::vector<Ref<ToolTrigger>> scripts;
+  tool_->Collect(scripts);
+  const Vec2 tip = *trigger_tip;
   const auto way_to = [&](const Ref<Collider>& collider) {
     return OnScreen(collider->WorldShape().centre) - tip;
   };
@@ -269,15 +276,7 @@ std::optional<Vec2> Aim::FindMark(Vec2 target) {
 
 std::optional<Vec2> Aim::RubbingTip() {
   if (const Ref<Rubmask> card = UnfinishedCard(*tool_)) return OnScreen(card->BrushPos->Position());
-  std::vector<Ref<ToolTrigger>> scripts;
-  tool_->Collect(scripts);
-  if (scripts.empty()) return std::nullopt;
-  std::vector<Ref<Collider>> own;
-  tool_->Collect(own);
-  const auto trigger = std::ranges::find_if(own, [](const auto& collider) { return collider->trigger; });
-  if (trigger != own.end()) trigger_ = *trigger;
-  if (!trigger_) return std::nullopt;
-  return OnScreen(trigger_->WorldShape().centre);
+  return TriggerTip();
 }
 
 Choice Aim::Marks() const {

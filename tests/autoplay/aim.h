@@ -45,6 +45,8 @@ class Aim {
   std::optional<Vec2> FindMark(Vec2 target);
   /// The part of the tool that does the work, on the screen; empty if it does not rub.
   std::optional<Vec2> RubbingTip();
+  /// The middle of the trigger by which the tool's script counts what it enters; empty if it has none.
+  std::optional<Vec2> TriggerTip();
   /// What shows where a rubbing tool has work: what its stage draws, what its card still has to take off.
   Choice Marks() const;
   /// To and fro, a finger apart, over what is marked and has not yet changed since the tool was taken.
