@@ -18,10 +18,13 @@ constexpr std::string_view kCircles = "left: Old, right: New";
 
 class CoveringTest : public StageTest {
  protected:
-  /// Opens a rig over the layers `Old` and `New`, and waits for its first tool.
+  /// Opens a rig over the layers `Old` and `New`, whose shadow marks what is still to paint, and waits for
+  /// its first tool.
   void OpenRig(std::string_view rig, std::string_view with) {
     Open(
-        fmt::format("Old: {{sprite: characters/witch/dark-l}}\nNew: {{sprite: characters/witch/dark-r}}\n"
+        fmt::format("Old: {{sprite: characters/witch/dark-l}}\n"
+                    "New: {{sprite: characters/witch/dark-r, children: {{Unpainted: "
+                    "{{template: stages/parts/unpainted, with: {{sprite: characters/witch/dark-r}}}}}}}}\n"
                     "Rig: {{template: stages/{}, active: true, with: {{{}, next: [Done.SetActive(true)]}}}}",
                     rig, with));
     Pass(3);

@@ -133,15 +133,20 @@ void Guide::Update() {
       pressed_[TopicOf(*pressed)] = drag;
     if (shown_ && !dynamic_cast<const ToolDrag*>(shown_->worker.Get())) learnt->topics.insert(shown_->topic);
   }
-  if (Pointer().Held() || !Scenes().SceneStarted() || AnotherHand(*Hand)) return Stop();
-
-  if (shown_ && !shown_->worker) Stop();
-  if (!shown_) {
-    const std::optional<Lesson> lesson = Find();
-    if (!lesson || !Waiting(*lesson)) return;
-    shown_ = lesson;
-    time_ = 0;
+  if (Pointer().Held() || !Scenes().SceneStarted()) return Stop();
+  // Looking over the scene is dear, and a hand need not come at once.
+  if ((since_glance_ += Time().delta) >= kGlance) {
+    const float elapsed = std::exchange(since_glance_, 0.f);
+    if (AnotherHand(*Hand)) return Stop();
+    if (shown_ && !shown_->worker) Stop();
+    if (!shown_) {
+      const std::optional<Lesson> lesson = Find();
+      if (!lesson || !Waiting(*lesson, elapsed)) return;
+      shown_ = lesson;
+      time_ = 0;
+    }
   }
+  if (!shown_) return;
   const float round = kPress + kCarry + (shown_->rubs ? kRub : kHold) + kLeave + kPause;
   if ((time_ += Time().delta) >= round) {
     // Each round looks again, for the work moves on as it is done.
@@ -153,14 +158,14 @@ void Guide::Update() {
   Pose();
 }
 
-bool Guide::Waiting(const Lesson& lesson) {
+bool Guide::Waiting(const Lesson& lesson, float elapsed) {
   const Vec3 place = lesson.worker->object().Position();
   if (waiting_.Get() != lesson.worker.Get() || place != rest_) {
     waiting_ = lesson.worker;
     rest_ = place;
     rested_ = 0;
   }
-  rested_ += Time().delta;
+  rested_ += elapsed;
   return rested_ >= (pressed_.contains(lesson.topic) ? kReminderWait : kFirstWait);
 }
 

@@ -22,6 +22,8 @@ class Guide : public Component {
  public:
   /// How long a tool waits before it is shown, before it has been pressed and after.
   static constexpr float kFirstWait = 0.5f, kReminderWait = 3;
+  /// How often it looks for a tool that waits.
+  static constexpr float kGlance = 0.25f;
 
   void Describe(Schema& schema) override;
   void Start() override;
@@ -41,7 +43,8 @@ class Guide : public Component {
   std::optional<Lesson> Find() const;
   std::optional<Lesson> ForTool(Ref<ToolDrag> drag) const;
   std::optional<Lesson> ForFinger(const Object& finger) const;
-  bool Waiting(const Lesson& lesson);
+  /// Whether the lesson's tool has rested long enough, counting `elapsed` since the last look.
+  bool Waiting(const Lesson& lesson, float elapsed);
   void Pose();
   void Stop();
 
@@ -53,7 +56,7 @@ class Guide : public Component {
   /// The tool that is waiting, where it was on the last step, and for how long it has been there.
   Ref<Component> waiting_;
   Vec3 rest_{};
-  float rested_ = 0;
+  float rested_ = 0, since_glance_ = 0;
   /// The drags of the topics that have been pressed in this scene.
   std::map<std::string, Ref<Component>> pressed_;
 };
