@@ -37,6 +37,8 @@ constexpr std::array<std::string_view, 2> kPlainlyDirty{"/dirt", "/dull"};
 constexpr std::string_view kUnpainted = "Unpainted";
 /// How far the guide hand has to carry a tool to show a way, and how still it then comes to rest.
 constexpr float kShownWay = 40, kAtRest = 1.5f;
+/// The pictures of rings.
+constexpr std::string_view kRing = "ring";
 /// How long a player looks on at a stage that goes on when nothing is seen left to do.
 constexpr float kDoubt = 1;
 
@@ -57,6 +59,12 @@ std::optional<Vec2> HandPoint(const DrawList& frame) {
            (quad.corners[3] - quad.corners[0]) * share.y;
   }
   return std::nullopt;
+}
+
+/// Whether a drawing is a ring, which marks a place to work.
+bool IsRing(const Drawing& drawing) {
+  const Quad* quad = std::get_if<Quad>(&drawing.shape);
+  return quad && quad->sprite && quad->sprite->name.ends_with(kRing);
 }
 
 /// The box about a drawing's picture.
@@ -286,8 +294,9 @@ Choice Aim::Marks() const {
   return [this, stage, erasing](const Drawing& drawing) {
     const Quad* quad = std::get_if<Quad>(&drawing.shape);
     if (!quad || !drawing.source || drawing.source->object().GetAbove<ToolDrag>()) return false;
-    // What stands by the tool where it waits holds it, or marks it, and not its work.
-    if (rest_ && rest_->Overlaps(BoxOf(*quad))) return false;
+    // What stands by the tool where it waits holds it, and not its work; a ring marks the work wherever
+    // the tool waits.
+    if (rest_ && rest_->Overlaps(BoxOf(*quad)) && !IsRing(drawing)) return false;
     return (stage && Within(stage->object())(drawing)) || (erasing && quad->mask);
   };
 }
