@@ -32,7 +32,7 @@ constexpr float kDoneShare = 0.35f;
 /// How much a pixel has to change for a rub to be seen to have done something: a tint shows.
 constexpr int kTouched = 10;
 /// The pictures of what is plainly still to treat on a character, when its stage marks nothing.
-constexpr std::array<std::string_view, 3> kPlainlyDirty{"/dirt", "/dull", "-crust"};
+constexpr std::array<std::string_view, 4> kPlainlyDirty{"/dirt", "/dull", "-crust", "/cracks"};
 /// What a character shows dimmed where a layer is still to be painted.
 constexpr std::string_view kUnpainted = "Unpainted";
 /// How far the guide hand has to carry a tool to show a way, and how still it then comes to rest.
