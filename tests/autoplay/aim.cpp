@@ -32,11 +32,13 @@ constexpr float kDoneShare = 0.35f;
 /// How much a pixel has to change for a rub to be seen to have done something: a tint shows.
 constexpr int kTouched = 10;
 /// The pictures of what is plainly still to treat on a character, when its stage marks nothing.
-constexpr std::array<std::string_view, 2> kPlainlyDirty{"/dirt", "/dull"};
+constexpr std::array<std::string_view, 4> kPlainlyDirty{"/dirt", "/dull", "-crust", "/cracks"};
 /// What a character shows dimmed where a layer is still to be painted.
 constexpr std::string_view kUnpainted = "Unpainted";
 /// How far the guide hand has to carry a tool to show a way, and how still it then comes to rest.
 constexpr float kShownWay = 40, kAtRest = 1.5f;
+/// The pictures of rings.
+constexpr std::string_view kRing = "ring";
 /// How long a player looks on at a stage that goes on when nothing is seen left to do.
 constexpr float kDoubt = 1;
 
@@ -59,6 +61,12 @@ std::optional<Vec2> HandPoint(const DrawList& frame) {
   return std::nullopt;
 }
 
+/// Whether a drawing is a ring, which marks a place to work.
+bool IsRing(const Drawing& drawing) {
+  const Quad* quad = std::get_if<Quad>(&drawing.shape);
+  return quad && quad->sprite && quad->sprite->name.ends_with(kRing);
+}
+
 /// The box about a drawing's picture.
 Rect BoxOf(const Quad& quad) {
   Rect box = Rect::Around(quad.corners[0], {});
@@ -74,18 +82,22 @@ Choice Scene(const Object& tool) {
   };
 }
 
-/// The squares in which more than a few pixels are marked, filled in between, and those in which the
-/// picture has not yet changed.
+/// The squares in which more than a few pixels are marked. Those of an outline are filled in between, and
+/// are left while the picture there has not yet changed; those of dirt are left while it still shows.
 struct Patches {
-  Patches(const std::vector<bool>& marked, const Bitmap& now, const Bitmap& before)
+  Patches(const std::vector<bool>& marked, const Bitmap& now, const Bitmap* before)
       : columns(now.width / kPatch), rows(now.height / kPatch), left(columns * rows) {
     std::vector<int> marks(left.size()), changes(left.size());
     for (int y = 0; y < rows * kPatch; ++y) {
       for (int x = 0; x < columns * kPatch; ++x) {
         const int patch = (y / kPatch) * columns + x / kPatch;
         marks[patch] += marked[y * now.width + x];
-        changes[patch] += Visibly(now.At(x, y), before.At(x, y), kTouched);
+        if (before) changes[patch] += Visibly(now.At(x, y), before->At(x, y), kTouched);
       }
+    }
+    if (!before) {
+      for (std::size_t patch = 0; patch < left.size(); ++patch) left[patch] = marks[patch] >= kPatch;
+      return;
     }
     // What lies between marks along both a row and a column is marked too, as the inside of an outline is.
     std::vector<glm::ivec2> across(rows, {columns, -1}), down(columns, {rows, -1});
@@ -286,8 +298,9 @@ Choice Aim::Marks() const {
   return [this, stage, erasing](const Drawing& drawing) {
     const Quad* quad = std::get_if<Quad>(&drawing.shape);
     if (!quad || !drawing.source || drawing.source->object().GetAbove<ToolDrag>()) return false;
-    // What stands by the tool where it waits holds it, or marks it, and not its work.
-    if (rest_ && rest_->Overlaps(BoxOf(*quad))) return false;
+    // What stands by the tool where it waits holds it, and not its work; a ring marks the work wherever
+    // the tool waits.
+    if (rest_ && rest_->Overlaps(BoxOf(*quad)) && !IsRing(drawing)) return false;
     return (stage && Within(stage->object())(drawing)) || (erasing && quad->mask);
   };
 }
@@ -301,21 +314,25 @@ std::optional<Aim::Move> Aim::Rub(Vec2 tip) {
     if (!before_) before_ = now;
     // What the stage marks, else what it marked before the tool was taken, else what is plainly dirty or
     // still unpainted on the character: the first of them that has anything left.
-    std::vector<std::vector<bool>> markings{sight_->Where(frame, scene, Marks()), marked_before_};
+    // Each with whether it is an outline, which stays when the work is done, or dirt, which goes.
+    std::vector<std::pair<std::vector<bool>, bool>> markings{{sight_->Where(frame, scene, Marks()), true},
+                                                             {marked_before_, true}};
     for (const std::string_view dirty : kPlainlyDirty) {
-      markings.push_back(sight_->Where(frame, scene, [dirty](const Drawing& drawing) {
+      const Choice chosen = [dirty](const Drawing& drawing) {
         const Quad* quad = std::get_if<Quad>(&drawing.shape);
         return quad && quad->sprite && quad->sprite->name.ends_with(dirty);
-      }));
+      };
+      markings.emplace_back(sight_->Where(frame, scene, chosen), false);
     }
-    markings.push_back(sight_->Where(frame, scene, [](const Drawing& drawing) {
+    const Choice unpainted = [](const Drawing& drawing) {
       return drawing.source && drawing.source->object().name == kUnpainted;
-    }));
+    };
+    markings.emplace_back(sight_->Where(frame, scene, unpainted), true);
     std::optional<Patches> patches;
     std::optional<Rect> left;
-    for (const std::vector<bool>& marked : markings) {
+    for (const auto& [marked, outline] : markings) {
       if (marked.empty()) continue;
-      patches.emplace(marked, now, *before_);
+      patches.emplace(marked, now, outline ? &*before_ : nullptr);
       if ((left = patches->Left())) break;
     }
     if (!left) {
