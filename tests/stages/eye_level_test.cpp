@@ -66,7 +66,7 @@ TEST_F(EyeLevelTest, TheEarBudComesAtAnEvenPaceActsWithinItsReachAndOtherwiseGoe
   EXPECT_FALSE(GameManager::Clicked);
 }
 
-TEST_F(EyeLevelTest, EachStrokeWipesAFifthOfTheLidAndTheOneThatCleansItEndsItOnce) {
+TEST_F(EyeLevelTest, TheLidCountsEntriesAndTheEleventhEndsItOnce) {
   Call("EyeCare.Start_Eye_treatment");
   Use("EyeCare/EarBud", "EyeCare/Marks/OnLens");
   Use("EyeCare/ClipperLense", "EyeCare/Marks/OnLooseLens");
@@ -84,14 +84,14 @@ TEST_F(EyeLevelTest, EachStrokeWipesAFifthOfTheLidAndTheOneThatCleansItEndsItOnc
     Steps(2);
   };
   Grab("EyeCare/Cleaner");
-  for (int stroke = 1; stroke <= 4; ++stroke) {
+  for (int stroke = 1; stroke <= 10; ++stroke) {
     stroke_to(stroke);
     Pass(0.2f);
-    EXPECT_NEAR(Alpha(kLid), 1 - 0.2f * stroke, 1e-4);
-    EXPECT_NEAR(Alpha("EyeCare/Cleaner/Dirt"), 0.2f * stroke, 1e-4);
+    EXPECT_NEAR(Alpha(kLid), 1 - 0.1f * stroke, 1e-4);
+    EXPECT_NEAR(Alpha("EyeCare/Cleaner/Dirt"), 0.1f * stroke, 1e-4);
   }
   ASSERT_TRUE(Draggable("EyeCare/Cleaner"));
-  stroke_to(5);
+  stroke_to(11);
   EXPECT_FALSE(Draggable("EyeCare/Cleaner"));
   EXPECT_FALSE(At<ToolTrigger>("EyeCare/Cleaner")->Counts(*At(kLid)));
 

@@ -63,13 +63,13 @@ TEST_F(LimbsTest, RubbingAnywhereOnTheHeelKeepsCountingWhicheverWayItGoes) {
                                         {{0.4f, -0.6f, 0}, {0.4f, 0.4f, 0}}};
   for (const auto& [middle, half_stroke] : rubs) {
     SkipTo("Cracks");
-    EXPECT_NEAR(StrokesNeeded("Cracks/Machine", middle, half_stroke), 11, 4);
+    EXPECT_NEAR(StrokesNeeded("Cracks/Machine", middle, half_stroke), 10, 4);
     Pass(2.2f);
-    EXPECT_NEAR(StrokesNeeded("Cracks/ScraperTool", middle, half_stroke), 15, 5);
+    EXPECT_NEAR(StrokesNeeded("Cracks/ScraperTool", middle, half_stroke), 20, 6);
   }
 }
 
-TEST_F(LimbsTest, TheHeelTakes9EntriesOfTheFileAnd12OfTheRaspAndThenTheCream) {
+TEST_F(LimbsTest, TheHeelTakes13EntriesOfTheFileAnd25OfTheRaspAndThenTheCream) {
   const auto entries_needed = [this](std::string_view tool) {
     const Vec3 heel = At("Feet/Sole/Heel")->Position();
     Grab(tool);
@@ -85,11 +85,11 @@ TEST_F(LimbsTest, TheHeelTakes9EntriesOfTheFileAnd12OfTheRaspAndThenTheCream) {
     return entries;
   };
   SkipTo("Cracks");
-  EXPECT_EQ(entries_needed("Cracks/Machine"), 9);
+  EXPECT_EQ(entries_needed("Cracks/Machine"), 13);
   EXPECT_EQ(Alpha("Feet/Sole/Heel/c1"), 1);
   ExpectShownAfter("Cracks/ScraperTool", 1.4f);
   Pass(0.6f);
-  EXPECT_EQ(entries_needed("Cracks/ScraperTool"), 12);
+  EXPECT_EQ(entries_needed("Cracks/ScraperTool"), 25);
   EXPECT_LT(Alpha("Feet/Sole/Heel/yellowDirt1"), 0.05f);
 
   Pass(2.2f);

@@ -122,7 +122,7 @@ class CrackCol : public HeelRubbing {
 
  private:
   void Count(Object& other) override {
-    for (const Ref<SpriteRenderer>& dust : {other.Get<SpriteRenderer>(), dirt2}) StepAlpha(dust, 0.12f);
+    for (const Ref<SpriteRenderer>& dust : {other.Get<SpriteRenderer>(), dirt2}) StepAlpha(dust, 0.08f);
     KeepPlaying(CracksRemovingController::_instance->machineSound);
     DirtP->Play();
   }
@@ -154,7 +154,7 @@ class ScraperCol : public HeelRubbing {
  private:
   void Count(Object& other) override {
     for (const Ref<SpriteRenderer>& dust : {other.Get<SpriteRenderer>(), dirt2, dirt3, dirt4})
-      StepAlpha(dust, -0.09f);
+      StepAlpha(dust, -0.04f);
     KeepPlaying(CracksRemovingController::_instance->CleaningSound);
   }
 

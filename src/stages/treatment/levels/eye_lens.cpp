@@ -8,8 +8,6 @@ constexpr DragStyle EarBudDrag{.child_held = {}, .home_power = 0.6f, .taps = fal
 
 /// Where the lash tweezers and the lid cleaner wait.
 constexpr Vec3 kBelowEye{0.94f, 0.39f, 0};
-/// How much of the lid's dirt a stroke wipes away.
-constexpr float kWiped = 0.2f;
 constexpr Arc kLowHop{.power = 1, .seconds = 0.5f}, kHighHop{.power = 2, .seconds = 0.5f};
 
 /// Every jump of these tools goes at an even pace.
@@ -106,11 +104,11 @@ class EyeCleaning : public Component {
     Show(Hint);
   }
 
-  /// Moves a fifth of the dirt from the eye to the cleaner.
+  /// Moves a tenth of the dirt from the eye to the cleaner.
   void Wipe(Ref<SpriteRenderer> lid) {
-    StepAlpha(lid, -kWiped);
-    for (Ref<Object> fading : {EyeDirt2, EarBudCleaner}) StepAlpha(fading->Get<SpriteRenderer>(), -kWiped);
-    for (Ref<Object> stain : {EarBudImg2, EarBudImgdirt}) StepAlpha(stain->Get<SpriteRenderer>(), kWiped);
+    StepAlpha(lid, -0.1f);
+    for (Ref<Object> fading : {EyeDirt2, EarBudCleaner}) StepAlpha(fading->Get<SpriteRenderer>(), -0.1f);
+    for (Ref<Object> stain : {EarBudImg2, EarBudImgdirt}) StepAlpha(stain->Get<SpriteRenderer>(), 0.1f);
     KeepPlaying(CleaningSound);
   }
 
@@ -142,7 +140,7 @@ class EyeCleaning : public Component {
   Ref<Object> EarBudCleaner, EyeDirt2, EarBudImg2, EarBudImgdirt, Tumer_WatchAdBtn, InjectionObj, Nextbtn;
 };
 
-/// On the lid cleaner: each stroke over the lid wipes it, and the one that leaves it clean ends the step.
+/// On the lid cleaner: each entry into the lid wipes it, and the one that finds it clean ends the step.
 class EarBudCol : public ToolTrigger {
  public:
   bool Counts(const Object& other) const override {
@@ -155,8 +153,7 @@ class EarBudCol : public ToolTrigger {
     Log().Info("Colide with eye");
     Hide(cleaning.Hint);
     const Ref<SpriteRenderer> lid = other.Get<SpriteRenderer>();
-    cleaning.Wipe(lid);
-    if (lid->color.a > kWiped / 2) return;
+    if (lid->color.a > 0) return cleaning.Wipe(lid);
     Log().Info("Done Completed");
     cleaning.Run(cleaning.Disabledrag());
     cleaning.CleaningSound->Stop();
