@@ -38,13 +38,16 @@ TEST_F(GuideTest, LeadsAWaitingToolToItsWorkUntilItIsPressed) {
   const Vec2 grip = At<BoxCollider>("Rig/FoamBottle")->WorldShape().centre;
   EXPECT_LT(distance(HandAt(), grip), 0.3f);
 
-  // It carries the bottle over to the middle of the foam, and rubs there.
+  // It carries the bottle so that its nozzle, and not the finger, comes to the middle of the foam, and rubs
+  // there.
+  const Vec2 nozzle = At<CircleCollider>("Rig/FoamBottle")->WorldShape().centre;
+  ASSERT_GT(distance(nozzle, grip), 1);
   Pass(1.3f);
   EXPECT_TRUE(Shown());
   EXPECT_GT(distance(HandAt(), grip), 2);
   float nearest = 99;
   for (const auto& puff : At("Rig/Subject/Foam")->Children())
-    nearest = std::min(nearest, distance(HandAt(), Vec2(puff->Position())));
+    nearest = std::min(nearest, distance(HandAt() + nozzle - grip, Vec2(puff->Position())));
   EXPECT_LT(nearest, 0.5f);
   const Vec2 rubbing = HandAt();
   Pass(0.1f);
@@ -58,6 +61,29 @@ TEST_F(GuideTest, LeadsAWaitingToolToItsWorkUntilItIsPressed) {
   Release();
   EXPECT_EQ(ShowsWithin(Guide::kReminderWait), std::nullopt);
   EXPECT_TRUE(ShowsWithin(1));
+}
+
+TEST_F(GuideTest, AHandThatWouldReachUnderTheBannerPointsDownFromAbove) {
+  OpenWash("Witch");
+  ASSERT_TRUE(ShowsWithin(2));
+  EXPECT_GT(Hand()->object().LocalScale().y, 0);
+
+  // The bottle is put down just above the banner, which covers the foot of the screen.
+  constexpr float kBanner = 100;
+  Object& bottle = *At("Rig/FoamBottle");
+  const float pixels_per_unit = OnScreen(Vec3(0, 1, 0)).y - OnScreen(Vec3()).y;
+  const float grip = OnScreen(Vec3(At<Collider>("Rig/FoamBottle")->WorldShape().centre, 0)).y;
+  bottle.SetPosition(bottle.Position() + Vec3(0, (kScreen.min.y + kBanner + 60 - grip) / pixels_per_unit, 0));
+  Pass(4);
+  ASSERT_TRUE(Shown());
+  for (float round = 0; round < 3; round += kStep, Steps()) {
+    const Object& hand = Hand()->object();
+    const Rect drawn = Hand()->sprite->rect;
+    const float scale = hand.LocalScale().y;
+    ASSERT_LT(scale, 0);
+    const float lowest = std::min(drawn.min.y * scale, drawn.max.y * scale);
+    ASSERT_GT(OnScreen(hand.Position() + Vec3(0, lowest, 0)).y, kScreen.min.y + kBanner) << round;
+  }
 }
 
 TEST_F(GuideTest, ShowsEachToolOnceInALevel) {

@@ -37,10 +37,9 @@ constexpr int kTexelStride = 4;
 
 Vec2 OnScreen(Vec3 world) { return Vec2(Apply(Camera::Main()->WorldToScreen(), world)); }
 
-bool InView(Vec3 world) {
-  const Vec2 point = OnScreen(world);
-  return kScreen.Contains(point) && point.y > kScreen.min.y + kBanner;
-}
+bool UnderBanner(Vec3 world) { return OnScreen(world).y <= kScreen.min.y + kBanner; }
+
+bool InView(Vec3 world) { return kScreen.Contains(OnScreen(world)) && !UnderBanner(world); }
 
 bool IsWithin(const Object* object, const Object& top) {
   for (; object; object = object->Parent().Get()) {
@@ -211,11 +210,14 @@ std::optional<Guide::Lesson> Guide::ForTool(Ref<ToolDrag> drag) const {
     spot = NearestMiddle(wanted);
     lesson.rubs = true;
   } else if (const Ref<Rubmask> card = CardOf(tool)) {
+    tip = card->BrushPos->Position();
     spot = LeftOf(*card);
     lesson.rubs = true;
   }
   if (!spot) return {};
-  lesson.spot = *spot;
+  // The finger goes as far as the tool has to, so that the point that works comes to the work: a player who
+  // follows the hand puts the tool, and not the finger, on it.
+  lesson.spot = Vec3(Vec2(lesson.grip) + Vec2(*spot) - Vec2(tip), lesson.grip.z);
   return lesson;
 }
 
@@ -246,8 +248,13 @@ void Guide::Pose() {
   Object& hand = Hand->object();
   hand.SetPosition({place.x, place.y, 0});
   // It comes down onto the tool as it presses.
-  const float press = 1 + 0.3f * (1 - Smooth(time_ / kPress));
-  hand.SetLocalScale(Vec3(kHandScale * size * press));
+  constexpr float kPressed = 1.3f;
+  const float press = 1 + (kPressed - 1) * (1 - Smooth(time_ / kPress));
+  // A hand whose wrist would go under the banner points down from above.
+  const float lowest = Hand->sprite->rect.min.y * kHandScale * size * kPressed;
+  const bool from_above =
+      UnderBanner(shown_->grip + Vec3(0, lowest, 0)) || UnderBanner(shown_->spot + Vec3(0, lowest, 0));
+  hand.SetLocalScale(Vec3(1, from_above ? -1 : 1, 1) * kHandScale * size * press);
   Hand->color.a = std::min(Smooth(time_ / (kPress / 2)), 1 - Smooth(leaving / kLeave));
 }
 

@@ -31,7 +31,8 @@ class Guide : public Component {
   void OnDestroy() override;
 
  private:
-  /// What the hand shows: where it takes hold, and where the work is, in world points.
+  /// What the hand shows: where it takes hold, and where it lets go, with the tool's working point on the
+  /// work; in world points.
   struct Lesson {
     /// What the player has to press: a tool's drag or a paint point under the finger.
     Ref<Component> worker;
