@@ -23,8 +23,7 @@ class CoveringTest : public StageTest {
   void OpenRig(std::string_view rig, std::string_view with) {
     Open(
         fmt::format("Old: {{sprite: characters/witch/dark-l}}\n"
-                    "New: {{sprite: characters/witch/dark-r, children: {{Unpainted: "
-                    "{{template: stages/parts/unpainted, with: {{sprite: characters/witch/dark-r}}}}}}}}\n"
+                    "New: {{template: stages/parts/paint-layer, with: {{sprite: characters/witch/dark-r}}}}\n"
                     "Rig: {{template: stages/{}, active: true, with: {{{}, next: [Done.SetActive(true)]}}}}",
                     rig, with));
     Pass(3);

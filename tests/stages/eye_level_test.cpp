@@ -76,9 +76,9 @@ TEST_F(EyeLevelTest, TheLidCountsEntriesAndTheEleventhEndsItOnce) {
   for (const auto carried : {"ClipperLense/DirtyLens", "ClipperLash/LowerLash", "ClipperLashUpper/UpperLash"})
     EXPECT_GT(At("EyeCare")->Find(carried)->Position().x, 18) << carried;
 
-  // Strokes along the lid and aslant that never leave it, with a rest after each.
+  // Strokes along the lid and aslant that never leave it, each long enough to wipe, with a rest after each.
   const Vec3 lid = At(kLid)->Position();
-  const Vec3 ends[] = {{-0.7f, -0.1f, 0}, {0.3f, -0.1f, 0}, {-0.4f, -0.8f, 0}, {0.5f, -0.5f, 0}};
+  const Vec3 ends[] = {{-0.8f, -0.2f, 0}, {0.6f, -0.2f, 0}, {-0.6f, -0.75f, 0}, {0.75f, -0.6f, 0}};
   const auto stroke_to = [&](int end) {
     DragTo(lid + ends[end % 4]);
     Steps(2);
