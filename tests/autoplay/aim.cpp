@@ -33,7 +33,8 @@ constexpr float kDoneShare = 0.35f;
 constexpr int kTouched = 10;
 /// The pictures of what is plainly still to treat on a character, when its stage marks nothing.
 constexpr std::array<std::string_view, 4> kPlainlyDirty{"/dirt", "/dull", "-crust", "/cracks"};
-/// What a character shows dimmed where a layer is still to be painted.
+/// What a character shows dimmed where a layer is still to be painted; on dark skin the dimming is only a
+/// tint, seen beside what is painted.
 constexpr std::string_view kUnpainted = "Unpainted";
 /// How far the guide hand has to carry a tool to show a way, and how still it then comes to rest.
 constexpr float kShownWay = 40, kAtRest = 1.5f;
@@ -73,6 +74,9 @@ Rect BoxOf(const Quad& quad) {
   for (const Vec2 corner : quad.corners) box = {glm::min(box.min, corner), glm::max(box.max, corner)};
   return box;
 }
+
+/// Whether a box is no larger than what marks a single place.
+bool MarksOnePlace(const Rect& box) { return std::max(box.Size().x, box.Size().y) <= kLargestMark; }
 
 /// Everything that shows the work, which the tool and the hints do not.
 Choice Scene(const Object& tool) {
@@ -169,9 +173,9 @@ std::optional<Aim::Move> Aim::AtTarget() {
   const Vec2 tremor = Vec2(std::cos(time_ * kRubbing), std::sin(time_ * kRubbing) / 2) *
                       std::min(drag->Job().reach / 2, 0.3f);
   // The hand showed the way to the first place only; the rest are found by what marks them.
-  if (hand_to_ && shown_target_ != targets.front()) hand_to_.reset();
+  if (carried_to_ && shown_target_ != targets.front()) carried_to_.reset();
   const Vec2 target =
-      sight_ ? MarkOf(hand_to_.value_or(OnScreen(targets.front()))) : OnScreen(Vec2(targets.front()));
+      sight_ ? MarkOf(carried_to_.value_or(OnScreen(targets.front()))) : OnScreen(Vec2(targets.front()));
   return Move{target + OnScreen(tremor) - OnScreen({}) - OnScreen(tool_->Position()), Phone::kHandSpeed};
 }
 
@@ -228,9 +232,18 @@ std::optional<Aim::Move> Aim::OverCard() {
 }
 
 bool Aim::Watch() {
-  const std::optional<Vec2> point = HandPoint(ComposeFrame());
+  const DrawList frame = ComposeFrame();
+  const std::optional<Vec2> point = HandPoint(frame);
   if (!point) return false;
-  if (!hand_from_) hand_from_ = hand_last_ = point;
+  if (!hand_from_) {
+    // The hand shows this tool from where it takes hold of it; until then it shows some other.
+    const bool on_tool = std::ranges::any_of(frame.drawings, [&](const Drawing& drawing) {
+      const Quad* quad = std::get_if<Quad>(&drawing.shape);
+      return quad && Within(*tool_)(drawing) && BoxOf(*quad).Contains(*point);
+    });
+    if (!on_tool) return false;
+    hand_from_ = hand_last_ = point;
+  }
   const bool carried = distance(*hand_from_, *point) > kShownWay;
   if (carried && distance(*hand_last_, *point) < kAtRest) hand_to_ = point;
   hand_last_ = point;
@@ -243,7 +256,9 @@ void Aim::Look() {
   const std::vector<Vec3> targets = drag && drag->Job().targets ? drag->Job().targets() : std::vector<Vec3>();
   if (!targets.empty()) {
     shown_target_ = targets.front();
-    FindMark(hand_to_.value_or(OnScreen(Vec2(targets.front()))));
+    // The hand carried the tool as far as it moved; the tool's point goes there.
+    if (hand_to_) carried_to_ = OnScreen(tool_->Position()) + *hand_to_ - *hand_from_;
+    FindMark(carried_to_.value_or(OnScreen(Vec2(targets.front()))));
   } else {
     for (const Drawing& drawing : ComposeFrame().drawings) {
       const Quad* quad = std::get_if<Quad>(&drawing.shape);
@@ -263,21 +278,19 @@ Vec2 Aim::MarkOf(Vec2 target) {
 
 std::optional<Vec2> Aim::FindMark(Vec2 target) {
   if (mark_ && mark_->first == target) return mark_->second;
-  // The smallest thing drawn about the place that is not the tool itself; the character as a whole is not
+  // The smallest thing seen about the place that is not the tool itself; the character as a whole is not
   // one.
-  const Choice mark = [&](const Drawing& drawing) {
+  const Choice about = [&](const Drawing& drawing) {
     const Quad* quad = std::get_if<Quad>(&drawing.shape);
-    if (!quad || !Scene(*tool_)(drawing)) return false;
-    const Rect around = BoxOf(*quad);
-    return around.Contains(target) && std::max(around.Size().x, around.Size().y) <= kLargestMark;
+    return quad && Scene(*tool_)(drawing) && BoxOf(*quad).Contains(target);
   };
   std::optional<Rect> seen;
   const DrawList frame = ComposeFrame();
   for (const Drawing& drawing : frame.drawings) {
-    if (!mark(drawing)) continue;
+    if (!about(drawing)) continue;
     const std::optional<Rect> box =
         sight_->Seen([&](const Drawing& other) { return other.source == drawing.source; });
-    if (box && box->Contains(target) &&
+    if (box && box->Contains(target) && MarksOnePlace(*box) &&
         (!seen || box->Size().x * box->Size().y < seen->Size().x * seen->Size().y))
       seen = box;
   }
@@ -298,9 +311,10 @@ Choice Aim::Marks() const {
   return [this, stage, erasing](const Drawing& drawing) {
     const Quad* quad = std::get_if<Quad>(&drawing.shape);
     if (!quad || !drawing.source || drawing.source->object().GetAbove<ToolDrag>()) return false;
-    // What stands by the tool where it waits holds it, and not its work; a ring marks the work wherever
-    // the tool waits.
-    if (rest_ && rest_->Overlaps(BoxOf(*quad)) && !IsRing(drawing)) return false;
+    // What stands by the tool where it waits holds it, and not its work; a ring, or a glow over the whole
+    // place, marks the work wherever the tool waits.
+    const Rect box = BoxOf(*quad);
+    if (rest_ && rest_->Overlaps(box) && MarksOnePlace(box) && !IsRing(drawing)) return false;
     return (stage && Within(stage->object())(drawing)) || (erasing && quad->mask);
   };
 }
@@ -310,13 +324,19 @@ std::optional<Aim::Move> Aim::Rub(Vec2 tip) {
   if (strokes_.empty()) {
     const DrawList frame = ComposeFrame();
     const Choice scene = Scene(*tool_);
-    const Bitmap now = sight_->Look(frame, scene);
+    // Whether the work has changed is judged without what only points at it, which may pulse or move.
+    const Ref<Stage> stage = tool_->GetAbove<Stage>();
+    const Bitmap now = sight_->Look(frame, [&](const Drawing& drawing) {
+      const Quad* quad = std::get_if<Quad>(&drawing.shape);
+      return scene(drawing) && !(stage && quad && !quad->mask && Within(stage->object())(drawing));
+    });
     if (!before_) before_ = now;
     // What the stage marks, else what it marked before the tool was taken, else what is plainly dirty or
     // still unpainted on the character: the first of them that has anything left.
     // Each with whether it is an outline, which stays when the work is done, or dirt, which goes.
     std::vector<std::pair<std::vector<bool>, bool>> markings{{sight_->Where(frame, scene, Marks()), true},
                                                              {marked_before_, true}};
+    const std::size_t dirt = markings.size();
     for (const std::string_view dirty : kPlainlyDirty) {
       const Choice chosen = [dirty](const Drawing& drawing) {
         const Quad* quad = std::get_if<Quad>(&drawing.shape);
@@ -324,10 +344,13 @@ std::optional<Aim::Move> Aim::Rub(Vec2 tip) {
       };
       markings.emplace_back(sight_->Where(frame, scene, chosen), false);
     }
+    // The plainest dirt first: a speck may lie at the edge of what the tool can reach.
+    std::ranges::stable_sort(markings.begin() + dirt, markings.end(), std::greater{},
+                             [](const auto& marking) { return std::ranges::count(marking.first, true); });
     const Choice unpainted = [](const Drawing& drawing) {
       return drawing.source && drawing.source->object().name == kUnpainted;
     };
-    markings.emplace_back(sight_->Where(frame, scene, unpainted), true);
+    markings.emplace_back(sight_->Where(frame, scene, unpainted, kTouched), true);
     std::optional<Patches> patches;
     std::optional<Rect> left;
     for (const auto& [marked, outline] : markings) {

@@ -85,10 +85,12 @@ void Player::PlayUntil(const std::function<bool()>& done) {
 bool Player::Act() {
   for (const Ref<FollowPointer>& finger : Scenes().All<FollowPointer>()) {
     if (!UnfinishedCard(finger->object()) || ControlAt({})) continue;
+    offered_ = phone_.Now();
     Work(finger, {});
     return true;
   }
   if (Handles().empty() && !ChooseButton()) return false;
+  offered_ = phone_.Now();
   Settle();
   const std::vector<Ref<PointerTarget>> handles = Handles();
   const Ref<Button> button = ChooseButton();
@@ -167,7 +169,14 @@ void Player::Work(Ref<Component> worker, Vec2 grip) {
   if (habits_.blind && !sight) throw Stuck("a blind player has to see");
   Aim aim = habits_.blind ? Aim(tool, dice_, *sight) : Aim(tool, dice_);
   if (habits_.blind) {
-    for (float watched = 0; watched < kWatching && !aim.Watch(); watched += kStep) phone_.Step();
+    std::optional<float> seen;
+    for (float watched = 0; watched < kWatching && !aim.Watch(); watched += kStep) {
+      if (!seen && aim.HandSeen()) seen = watched;
+      phone_.Step();
+    }
+    if (habits_.verbose && seen)
+      fmt::print("  {:6.1f} s  hand on {} {:.2f} s after it was offered ({:.2f} s still)\n", start, caption,
+                 start - offered_ + *seen, *seen);
   }
   aim.Look();
   if (drag) {

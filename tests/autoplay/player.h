@@ -71,6 +71,8 @@ class Player {
   std::vector<std::pair<std::string, float>> rubbed_;
   /// The offers that have been taken, and the grids from which something has been chosen.
   std::vector<Ref<Object>> answered_;
+  /// When the tool now in use was first offered, for telling how soon the hand showed it.
+  float offered_ = 0;
 };
 
 }  // namespace spruce::autoplay

@@ -15,8 +15,6 @@ namespace {
 constexpr float kSmallest = 88, kSlack = 1;
 /// The lowest rows of the screen, where the banner stands.
 constexpr int kBanner = 100;
-/// The share of a channel by which a pixel has to change to be seen to change.
-constexpr int kVisible = 24;
 /// Fewer pixels of the void than this may be an unlucky blend of the art.
 constexpr int kVoidPixels = 20;
 
@@ -55,10 +53,9 @@ std::optional<Rect> Region(const std::vector<bool>& changed, int width, const Re
   return box;
 }
 
-std::vector<bool> Changes(const Bitmap& one, const Bitmap& other) {
+std::vector<bool> Changes(const Bitmap& one, const Bitmap& other, int by = Sight::kVisible) {
   std::vector<bool> changed(one.pixels.size());
-  for (std::size_t i = 0; i < changed.size(); ++i)
-    changed[i] = Visibly(one.pixels[i], other.pixels[i], kVisible);
+  for (std::size_t i = 0; i < changed.size(); ++i) changed[i] = Visibly(one.pixels[i], other.pixels[i], by);
   return changed;
 }
 
@@ -160,9 +157,9 @@ std::optional<Rect> Sight::Seen(const Choice& chosen) {
   return Region(Changes(with, Look(frame, std::not_fn(chosen))), with.width, kScreen);
 }
 
-std::vector<bool> Sight::Where(const DrawList& frame, const Choice& among, const Choice& chosen) {
+std::vector<bool> Sight::Where(const DrawList& frame, const Choice& among, const Choice& chosen, int by) {
   return Changes(Look(frame, among),
-                 Look(frame, [&](const Drawing& drawing) { return among(drawing) && !chosen(drawing); }));
+                 Look(frame, [&](const Drawing& drawing) { return among(drawing) && !chosen(drawing); }), by);
 }
 
 Vec2 Sight::CheckSeen(const Object& object, Vec2 point, float reach, bool both) {

@@ -18,6 +18,8 @@ class Sight {
   /// The colour that shows where no art covers the screen: the level's blackout, and what the frames are
   /// cleared to here.
   static constexpr Pixel kVoid{0x1C, 0x10, 0x30, 255};
+  /// How much a channel has to change for a pixel to be plainly seen to change.
+  static constexpr int kVisible = 24;
 
   /// Draws the frame, and throws `Stuck` if it shows the void above the banner.
   Bitmap Look(DrawList frame) {
@@ -45,8 +47,9 @@ class Sight {
   /// The box about all that is seen of the chosen drawings; empty if nothing is.
   std::optional<Rect> Seen(const Choice& chosen);
   /// Of the picture of `among` alone, the pixels on which the chosen drawings are seen, row by row from the
-  /// foot of the screen.
-  std::vector<bool> Where(const DrawList& frame, const Choice& among, const Choice& chosen);
+  /// foot of the screen: where they change a channel by more than `by`, 24 by default.
+  std::vector<bool> Where(const DrawList& frame, const Choice& among, const Choice& chosen,
+                          int by = kVisible);
   /// Where to press `object`, seen within `reach` of `point` and at least 88 pixels across there: each way,
   /// if `both`, or along its length, for a slim tool whose box is wider than its picture. Throws `Stuck` if
   /// it is not seen there: covered, transparent, or too small.
