@@ -100,14 +100,34 @@ TEST_F(ChromeTest, TheStarsDecideWhetherToAskAgainAndWhetherToOpenTheStore) {
 }
 
 TEST_F(ChromeTest, NoThanksComesLateAndLeavesTheQuestionOpen) {
-  Open("Witch");
-  At("Level/RateUsPanel")->SetActive(true);
+  // A finish button the size of the screen lies under the panel.
+  Load(Chrome("Witch") + R"(
+Pressed: {active: false}
+Beneath:
+  Canvas: {order: 100}
+  children:
+    Finish: {template: ui/button, with: {text: Finish, size: [720, 1280], onClick: [Pressed.SetActive(true)]}}
+)");
+  const Ref<Object> panel = At("Level/RateUsPanel");
+  panel->SetActive(true);
   Pass(1.3f);
   Touch("Level/RateUsPanel/NoThanks");
-  EXPECT_TRUE(At("Level/RateUsPanel")->ActiveSelf());
+  EXPECT_TRUE(panel->ActiveSelf());
   Pass(0.2f);
-  Touch("Level/RateUsPanel/NoThanks");
-  EXPECT_FALSE(At("Level/RateUsPanel")->ActiveSelf());
+  const Vec2 no_thanks = At("Level/RateUsPanel/NoThanks")->Get<Button>()->Area().Centre();
+  const float shown = panel->Position().y;
+  Tap(no_thanks);
+
+  // It goes down out of sight, and the second tap of a double tap does not reach what lies beneath.
+  Pass(0.15f);
+  Tap(no_thanks);
+  EXPECT_TRUE(panel->ActiveSelf());
+  EXPECT_LT(panel->Position().y, shown);
+  Pass(0.25f);
+  EXPECT_FALSE(panel->ActiveSelf());
+  EXPECT_FALSE(At("Pressed")->ActiveSelf());
+  Tap(no_thanks);
+  EXPECT_TRUE(At("Pressed")->ActiveSelf());
   EXPECT_EQ(Prefs().GetInt("RateUs"), 0);
 }
 
