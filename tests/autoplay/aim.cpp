@@ -8,6 +8,7 @@
 
 #include "autoplay/eyes.h"
 #include "autoplay/phone.h"
+#include "stages/common/guide.h"
 #include "stages/common/stage.h"
 #include "stages/common/tool_drag.h"
 
@@ -78,10 +79,11 @@ Rect BoxOf(const Quad& quad) {
 /// Whether a box is no larger than what marks a single place.
 bool MarksOnePlace(const Rect& box) { return std::max(box.Size().x, box.Size().y) <= kLargestMark; }
 
-/// Everything that shows the work, which the tool and the hints do not.
+/// Everything that shows the work, which the tool and the hints do not: the guide's hand, and the copy of the
+/// tool that it carries.
 Choice Scene(const Object& tool) {
   return [&tool](const Drawing& drawing) {
-    return drawing.source && !Within(tool)(drawing) && !IsHand(drawing) &&
+    return drawing.source && !Within(tool)(drawing) && !drawing.source->object().GetAbove<Guide>() &&
            !drawing.source->object().GetAbove<Canvas>();
   };
 }

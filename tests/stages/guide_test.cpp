@@ -38,8 +38,10 @@ TEST_F(GuideTest, LeadsAWaitingToolToItsWorkUntilItIsPressed) {
   const Vec2 grip = At<BoxCollider>("Rig/FoamBottle")->WorldShape().centre;
   EXPECT_LT(distance(HandAt(), grip), 0.3f);
 
-  // It carries the bottle so that its nozzle, and not the finger, comes to the middle of the foam, and rubs
-  // there.
+  // It carries a faint copy of the bottle, so that the copy's nozzle comes to the middle of the foam, and
+  // rubs there. The bottle itself waits.
+  const Object& bottle = *At("Rig/FoamBottle");
+  const Vec3 waits = bottle.Position();
   const Vec2 nozzle = At<CircleCollider>("Rig/FoamBottle")->WorldShape().centre;
   ASSERT_GT(distance(nozzle, grip), 1);
   Pass(1.3f);
@@ -49,12 +51,28 @@ TEST_F(GuideTest, LeadsAWaitingToolToItsWorkUntilItIsPressed) {
   for (const auto& puff : At("Rig/Subject/Foam")->Children())
     nearest = std::min(nearest, distance(HandAt() + nozzle - grip, Vec2(puff->Position())));
   EXPECT_LT(nearest, 0.5f);
+  EXPECT_EQ(bottle.Position(), waits);
+  const Ref<Object> ghost = At("Level/Guide/Ghost");
+  EXPECT_LT(distance(Vec2(ghost->Position()), HandAt() + Vec2(waits) - grip), 0.01f);
+  std::vector<Ref<SpriteRenderer>> pictures, copies;
+  bottle.Collect(pictures);
+  ghost->Collect(copies);
+  ASSERT_EQ(copies.size(), pictures.size());
+  for (std::size_t i = 0; i < copies.size(); ++i) {
+    EXPECT_EQ(copies[i]->sprite, pictures[i]->sprite);
+    EXPECT_GT(copies[i]->color.a, 0.3f * pictures[i]->color.a);
+    EXPECT_LT(copies[i]->color.a, 0.6f * pictures[i]->color.a);
+  }
   const Vec2 rubbing = HandAt();
   Pass(0.1f);
   EXPECT_NE(HandAt(), rubbing);
 
   Grab("Rig/FoamBottle");
   EXPECT_FALSE(Shown());
+  Steps();
+  copies.clear();
+  ghost->Collect(copies);
+  EXPECT_TRUE(copies.empty());
   Pass(1);
   EXPECT_FALSE(Shown());
   // Put back unused, the bottle is shown again once it has waited a while.

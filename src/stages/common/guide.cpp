@@ -30,6 +30,8 @@ constexpr float kPress = 0.3f, kCarry = 0.9f, kRub = 1.5f, kHold = 0.4f, kLeave 
 constexpr float kRubPixels = 30, kRubsPerSecond = 2;
 /// The hand's scale at the camera's usual size; it keeps its size on the screen as the camera zooms.
 constexpr float kHandScale = 1.2f, kUsualCamera = 7.6f;
+/// How strongly the carried copy of a tool shows, and how soon it comes as the hand sets off.
+constexpr float kGhost = 0.55f, kGhostComing = 0.25f;
 /// What the banner covers at the foot of the screen.
 constexpr float kBanner = 100;
 /// How finely a card is searched for what is left of it.
@@ -112,6 +114,7 @@ void Guide::Describe(Schema& schema) {
 
 void Guide::Start() {
   if (learnt->level != level || Scenes().ActiveName() == level) *learnt = {level, {}};
+  ghost_ = &object().AddChild("Ghost");
   Stop();
 }
 
@@ -141,8 +144,7 @@ void Guide::Update() {
     if (!shown_) {
       const std::optional<Lesson> lesson = Find();
       if (!lesson || !Waiting(*lesson, elapsed)) return;
-      shown_ = lesson;
-      time_ = 0;
+      Show(*lesson);
     }
   }
   if (!shown_) return;
@@ -151,10 +153,35 @@ void Guide::Update() {
     // Each round looks again, for the work moves on as it is done.
     const std::optional<Lesson> lesson = Find();
     if (!lesson || lesson->topic != shown_->topic) return Stop();
-    shown_ = lesson;
-    time_ = 0;
+    Show(*lesson);
   }
   Pose();
+}
+
+void Guide::Show(Lesson lesson) {
+  Stop();
+  shown_ = std::move(lesson);
+  time_ = 0;
+  const auto* drag = dynamic_cast<const ToolDrag*>(shown_->worker.Get());
+  if (!drag) return;
+  // Where a tool's point is far from where it is held, the hand alone would point beside the work.
+  const Object& tool = drag->object();
+  std::vector<Ref<SpriteRenderer>> pictures;
+  tool.Collect(pictures);
+  for (const Ref<SpriteRenderer>& picture : pictures) {
+    if (!picture->sprite || picture->color.a <= 0) continue;
+    const Object& from = picture->object();
+    Object& part = ghost_->AddChild("Ghost");
+    part.SetLocalPosition(from.Position() - tool.Position());
+    part.SetLocalRotation(from.Rotation());
+    part.SetLocalScale(from.WorldScale());
+    SpriteRenderer& copy = part.Add<SpriteRenderer>();
+    copy.sprite = picture->sprite;
+    copy.flip_y = picture->flip_y;
+    copy.order = picture->order;
+    copy.color = picture->color;
+    ghost_parts_.emplace_back(&copy, picture->color.a);
+  }
 }
 
 bool Guide::Waiting(const Lesson& lesson, float elapsed) {
@@ -256,12 +283,24 @@ void Guide::Pose() {
       UnderBanner(shown_->grip + Vec3(0, lowest, 0)) || UnderBanner(shown_->spot + Vec3(0, lowest, 0));
   hand.SetLocalScale(Vec3(1, from_above ? -1 : 1, 1) * kHandScale * size * press);
   Hand->color.a = std::min(Smooth(time_ / (kPress / 2)), 1 - Smooth(leaving / kLeave));
+
+  if (const auto* drag = dynamic_cast<const ToolDrag*>(shown_->worker.Get())) {
+    ghost_->SetPosition(drag->object().Position() + Vec3(Vec2(place - shown_->grip), 0));
+    const float seen =
+        kGhost * std::min(Smooth((time_ - kPress) / kGhostComing), 1 - Smooth(leaving / kLeave));
+    for (const auto& [part, alpha] : ghost_parts_) part->color.a = alpha * seen;
+  }
 }
 
 void Guide::Stop() {
   shown_.reset();
   waiting_ = {};
   Hand->color.a = 0;
+  for (const auto& [part, alpha] : ghost_parts_) {
+    part->object().SetActive(false);
+    Destroy(Ref<Object>(&part->object()));
+  }
+  ghost_parts_.clear();
 }
 
 }  // namespace spruce

@@ -10,9 +10,9 @@
 
 namespace spruce {
 
-/// Shows a new player what to do next. When a tool has come to rest and waits, a hand takes it, moves it to
-/// where its work is and rubs there if the work is rubbing; a card rubbed with a bare finger gets the rubbing
-/// alone. It goes round until the player presses.
+/// Shows a new player what to do next. When a tool has come to rest and waits, a hand takes it, moves a faint
+/// copy of it to where its work is and rubs there if the work is rubbing; a card rubbed with a bare finger
+/// gets the rubbing alone. It goes round until the player presses.
 ///
 /// A hand is shown for each tool the first time that a kind of stage offers it in a level, and again, while
 /// that stage lasts, whenever the tool waits long after a press. Both scenes of a level are one level: a
@@ -46,6 +46,7 @@ class Guide : public Component {
   std::optional<Lesson> ForFinger(const Object& finger) const;
   /// Whether the lesson's tool has rested long enough, counting `elapsed` since the last look.
   bool Waiting(const Lesson& lesson, float elapsed);
+  void Show(Lesson lesson);
   void Pose();
   void Stop();
 
@@ -54,6 +55,9 @@ class Guide : public Component {
 
   std::optional<Lesson> shown_;
   float time_ = 0;
+  /// The copy of the shown tool's pictures that the hand carries, each with the alpha of its own.
+  Ref<Object> ghost_;
+  std::vector<std::pair<Ref<SpriteRenderer>, float>> ghost_parts_;
   /// The tool that is waiting, where it was on the last step, and for how long it has been there.
   Ref<Component> waiting_;
   Vec3 rest_{};
