@@ -19,11 +19,13 @@ constexpr std::string_view kCircles = "left: Old, right: New";
 class CoveringTest : public StageTest {
  protected:
   /// Opens a rig over the layers `Old` and `New`, whose shadow marks what is still to paint, and waits for
-  /// its first tool.
+  /// its first tool. The tired skin is for a foundation that takes it off as well.
   void OpenRig(std::string_view rig, std::string_view with) {
     Open(
         fmt::format("Old: {{sprite: characters/witch/dark-l}}\n"
                     "New: {{template: stages/parts/paint-layer, with: {{sprite: characters/witch/dark-r}}}}\n"
+                    "Dull: {{sprite: characters/witch/dark-l}}\n"
+                    "DullNeck: {{sprite: characters/witch/dark-r}}\n"
                     "Rig: {{template: stages/{}, active: true, with: {{{}, next: [Done.SetActive(true)]}}}}",
                     rig, with));
     Pass(3);
