@@ -38,19 +38,31 @@ TEST_F(GuideTest, LeadsAWaitingToolToItsWorkUntilItIsPressed) {
   const Vec2 grip = At<BoxCollider>("Rig/FoamBottle")->WorldShape().centre;
   EXPECT_LT(distance(HandAt(), grip), 0.3f);
 
-  // It carries a faint copy of the bottle, so that the copy's nozzle comes to the middle of the foam, and
-  // rubs there. The bottle itself waits.
+  // It carries a faint copy of the bottle, so that the copy's nozzle comes to the foam, and rubs it along
+  // the foam from end to end. The bottle itself waits.
   const Object& bottle = *At("Rig/FoamBottle");
   const Vec3 waits = bottle.Position();
   const Vec2 nozzle = At<CircleCollider>("Rig/FoamBottle")->WorldShape().centre;
   ASSERT_GT(distance(nozzle, grip), 1);
-  Pass(1.3f);
+  const auto& puffs = At("Rig/Subject/Foam")->Children();
+  const auto nearest_puff = [&] {
+    float nearest = 99;
+    for (const auto& puff : puffs)
+      nearest = std::min(nearest, distance(HandAt() + nozzle - grip, Vec2(puff->Position())));
+    return nearest;
+  };
+  Pass(1.2f);
   EXPECT_TRUE(Shown());
   EXPECT_GT(distance(HandAt(), grip), 2);
-  float nearest = 99;
-  for (const auto& puff : At("Rig/Subject/Foam")->Children())
-    nearest = std::min(nearest, distance(HandAt() + nozzle - grip, Vec2(puff->Position())));
-  EXPECT_LT(nearest, 0.5f);
+  EXPECT_LT(nearest_puff(), 0.5f);
+  float foam_low = 99, foam_high = -99, low = 99, high = -99;
+  for (const auto& puff : puffs)
+    foam_low = std::min(foam_low, puff->Position().x), foam_high = std::max(foam_high, puff->Position().x);
+  for (float rubbed = 0; rubbed < 1.5f; rubbed += kStep, Steps()) {
+    const float x = (HandAt() + nozzle - grip).x;
+    low = std::min(low, x), high = std::max(high, x);
+  }
+  EXPECT_GT(high - low, (foam_high - foam_low) / 2);
   EXPECT_EQ(bottle.Position(), waits);
   const Ref<Object> ghost = At("Level/Guide/Ghost");
   EXPECT_LT(distance(Vec2(ghost->Position()), HandAt() + Vec2(waits) - grip), 0.01f);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <numeric>
 #include <typeinfo>
 
 #include "rubmask/rubmask.h"
@@ -24,10 +25,17 @@ struct Learnt {
 Static<Learnt> learnt;
 
 /// One round of the hand, in seconds: it comes in and presses, carries the tool over, rubs or holds, and
-/// goes.
+/// goes. A rub along a way lasts as long as two passes over it, if that is longer.
 constexpr float kPress = 0.3f, kCarry = 0.9f, kRub = 1.5f, kHold = 0.4f, kLeave = 0.3f, kPause = 0.4f;
-/// A rub goes to and fro a finger's width, twice a second.
+/// A rub on one spot goes to and fro a finger's width, twice a second.
 constexpr float kRubPixels = 30, kRubsPerSecond = 2;
+/// A rub along a way goes at least at this pace, in screen pixels a second, and lasts at most so long: a long
+/// way is gone over once, a short one to and fro.
+constexpr float kSweepPixels = 420, kLongestRub = 3.5f;
+/// A way along what is left passes through the middles of this many shares of it; over what is broader than
+/// this share of its length, it goes across in this many rows.
+constexpr std::size_t kStops = 5, kRows = 3;
+constexpr float kBroad = 0.45f;
 /// The hand's scale at the camera's usual size; it keeps its size on the screen as the camera zooms.
 constexpr float kHandScale = 1.2f, kUsualCamera = 7.6f;
 /// How strongly the carried copy of a tool shows, and how soon it comes as the hand sets off.
@@ -58,8 +66,42 @@ std::optional<Vec3> NearestMiddle(const std::vector<Vec3>& points) {
   return std::ranges::min(points, {}, [&](Vec3 point) { return distance(point, middle); });
 }
 
+/// A way over some points that passes over every part of them, from the end nearer `from`. Along a narrow
+/// spread of them, it goes by the middles of a few equal shares; over a broad one, it goes to and fro across
+/// it in a few rows, from the points near the edges of each row.
+std::vector<Vec3> WayOver(std::vector<Vec3> points, Vec3 from) {
+  if (points.empty()) return {};
+  Vec2 low = Vec2(points.front()), high = low;
+  for (const Vec3 point : points) low = glm::min(low, Vec2(point)), high = glm::max(high, Vec2(point));
+  const Vec2 size = high - low;
+  const int along = size.x >= size.y ? 0 : 1, across = 1 - along;
+  const auto by = [](int axis) { return [axis](Vec3 point) { return point[axis]; }; };
+  const auto share = [&](std::size_t part, std::size_t parts) {
+    return std::vector<Vec3>(
+        points.begin() + static_cast<std::ptrdiff_t>(part * points.size() / parts),
+        points.begin() + static_cast<std::ptrdiff_t>((part + 1) * points.size() / parts));
+  };
+  std::ranges::sort(points, {}, by(along));
+  std::vector<Vec3> way;
+  if (size[across] < kBroad * size[along] || points.size() < 2 * kRows) {
+    const std::size_t stops = std::min(points.size(), kStops);
+    for (std::size_t stop = 0; stop < stops; ++stop) way.push_back(*NearestMiddle(share(stop, stops)));
+  } else {
+    for (std::size_t row = 0; row < kRows; ++row) {
+      std::vector<Vec3> band = share(row, kRows);
+      std::ranges::sort(band, {}, by(across));
+      // Not quite at the edge, where a stray point may stand apart.
+      const Vec3 first = band[band.size() / 10], last = band[band.size() - 1 - band.size() / 10];
+      way.push_back(row % 2 ? last : first);
+      way.push_back(row % 2 ? first : last);
+    }
+  }
+  if (distance(from, way.back()) < distance(from, way.front())) std::ranges::reverse(way);
+  return way;
+}
+
 /// What is left of a card, in view.
-std::optional<Vec3> LeftOf(const Rubmask& card) {
+std::vector<Vec3> LeftOf(const Rubmask& card) {
   const Plane& mask = card.RenderTexture();
   const Plane& counted = card.CountedTexels();
   const bool erasing = card.Mode() == RubmaskAsset::ScratchMode::Erase;
@@ -70,7 +112,7 @@ std::optional<Vec3> LeftOf(const Rubmask& card) {
       if (const Vec3 point = card.TexelToWorld(x, y); InView(point)) left.push_back(point);
     }
   }
-  return NearestMiddle(left);
+  return left;
 }
 
 /// The first card still watched by its stage whose paint point lies within an object.
@@ -135,25 +177,32 @@ void Guide::Update() {
       pressed_[TopicOf(*pressed)] = drag;
     if (shown_ && !dynamic_cast<const ToolDrag*>(shown_->worker.Get())) learnt->topics.insert(shown_->topic);
   }
-  if (Pointer().Held() || !Scenes().SceneStarted()) return Stop();
+  if (Pointer().Held() || !Scenes().SceneStarted()) {
+    resting_.clear();
+    return Stop();
+  }
   // Looking over the scene is dear, and a hand need not come at once.
   if ((since_glance_ += Time().delta) >= kGlance) {
     const float elapsed = std::exchange(since_glance_, 0.f);
     if (AnotherHand(*Hand)) return Stop();
-    if (shown_ && !shown_->worker) Stop();
+    // A tool that has moved on is shown afresh once it rests.
+    if (shown_ && (!shown_->worker || (dynamic_cast<const ToolDrag*>(shown_->worker.Get()) &&
+                                       shown_->worker->object().Position() != shown_->place)))
+      Stop();
     if (!shown_) {
-      const std::optional<Lesson> lesson = Find();
-      if (!lesson || !Waiting(*lesson, elapsed)) return;
-      Show(*lesson);
+      std::optional<Lesson> lesson = Waiting(Find(), elapsed);
+      if (!lesson) return;
+      Show(std::move(*lesson));
     }
   }
   if (!shown_) return;
-  const float round = kPress + kCarry + (shown_->rubs ? kRub : kHold) + kLeave + kPause;
+  const float round = kPress + kCarry + Working() + kLeave + kPause;
   if ((time_ += Time().delta) >= round) {
     // Each round looks again, for the work moves on as it is done.
-    const std::optional<Lesson> lesson = Find();
-    if (!lesson || lesson->topic != shown_->topic) return Stop();
-    Show(*lesson);
+    std::vector<Lesson> lessons = Find();
+    const auto same = std::ranges::find(lessons, shown_->topic, &Lesson::topic);
+    if (same == lessons.end()) return Stop();
+    Show(std::move(*same));
   }
   Pose();
 }
@@ -184,25 +233,33 @@ void Guide::Show(Lesson lesson) {
   }
 }
 
-bool Guide::Waiting(const Lesson& lesson, float elapsed) {
-  const Vec3 place = lesson.worker->object().Position();
-  if (waiting_.Get() != lesson.worker.Get() || place != rest_) {
-    waiting_ = lesson.worker;
-    rest_ = place;
-    rested_ = 0;
+std::optional<Guide::Lesson> Guide::Waiting(std::vector<Lesson> lessons, float elapsed) {
+  // Each tool is timed by itself, so that one still on its way does not keep another from being shown.
+  std::vector<Rest> resting;
+  for (const Lesson& lesson : lessons) {
+    const Vec3 place = lesson.worker->object().Position();
+    const auto was = std::ranges::find_if(resting_, [&](const Rest& rest) {
+      return rest.worker.Get() == lesson.worker.Get() && rest.place == place;
+    });
+    resting.push_back({lesson.worker, place, was == resting_.end() ? 0 : was->rested + elapsed});
   }
-  rested_ += elapsed;
-  return rested_ >= (pressed_.contains(lesson.topic) ? kReminderWait : kFirstWait);
-}
-
-std::optional<Guide::Lesson> Guide::Find() const {
-  for (const Ref<ToolDrag>& drag : Scenes().All<ToolDrag>()) {
-    if (auto lesson = ForTool(drag)) return lesson;
-  }
-  for (const Ref<FollowPointer>& finger : Scenes().All<FollowPointer>()) {
-    if (auto lesson = ForFinger(finger->object())) return lesson;
+  resting_ = std::move(resting);
+  for (std::size_t i = 0; i < lessons.size(); ++i) {
+    if (resting_[i].rested >= (pressed_.contains(lessons[i].topic) ? kReminderWait : kFirstWait))
+      return std::move(lessons[i]);
   }
   return std::nullopt;
+}
+
+std::vector<Guide::Lesson> Guide::Find() const {
+  std::vector<Lesson> lessons;
+  for (const Ref<ToolDrag>& drag : Scenes().All<ToolDrag>()) {
+    if (auto lesson = ForTool(drag)) lessons.push_back(std::move(*lesson));
+  }
+  for (const Ref<FollowPointer>& finger : Scenes().All<FollowPointer>()) {
+    if (auto lesson = ForFinger(finger->object())) lessons.push_back(std::move(*lesson));
+  }
+  return lessons;
 }
 
 std::optional<Guide::Lesson> Guide::ForTool(Ref<ToolDrag> drag) const {
@@ -210,17 +267,25 @@ std::optional<Guide::Lesson> Guide::ForTool(Ref<ToolDrag> drag) const {
   const ToolJob& job = drag->Job();
   const Ref<BoxCollider> box = tool.Get<BoxCollider>();
   if (!drag->Follows() || !box || !box->Running() || (!job.name.empty() && job.name != tool.name)) return {};
-  Lesson lesson{.worker = drag, .topic = TopicOf(tool)};
+  Lesson lesson{.worker = drag, .topic = TopicOf(tool), .place = tool.Position()};
   if (learnt->topics.contains(lesson.topic)) return {};
   lesson.grip = Vec3(box->WorldShape().centre, tool.Position().z);
   if (!InView(lesson.grip) || ControlAt(OnScreen(lesson.grip))) return {};
 
   // Where the work is, found from the point of the tool that does it.
   Vec3 tip = tool.Position();
-  std::optional<Vec3> spot;
+  std::vector<Vec3> way;
   if (const std::vector<Vec3> targets = job.targets ? job.targets() : std::vector<Vec3>(); !targets.empty()) {
-    if (distance(tip, targets.front()) < job.reach) return {};
-    spot = targets.front();
+    if (job.rubs) {
+      // Across the target, well within reach of it.
+      const Vec3 aside(job.reach * 0.6f, 0, 0);
+      way = {targets.front() - aside, targets.front() + aside};
+      lesson.rubs = true;
+    } else if (distance(tip, targets.front()) < job.reach) {
+      return {};
+    } else {
+      way = {targets.front()};
+    }
   } else if (std::vector<Ref<ToolTrigger>> scripts; tool.Collect(scripts), !scripts.empty()) {
     std::vector<Ref<Collider>> own;
     tool.Collect(own);
@@ -234,53 +299,100 @@ std::optional<Guide::Lesson> Guide::ForTool(Ref<ToolDrag> drag) const {
       if (!IsWithin(&other->object(), tool) && scripts.front()->Wants(other->object()) && InView(centre))
         wanted.push_back(centre);
     }
-    spot = NearestMiddle(wanted);
+    way = WayOver(std::move(wanted), tip);
     lesson.rubs = true;
   } else if (const Ref<Rubmask> card = CardOf(tool)) {
     tip = card->BrushPos->Position();
-    spot = LeftOf(*card);
+    way = WayOver(LeftOf(*card), tip);
     lesson.rubs = true;
   }
-  if (!spot) return {};
   // The finger goes as far as the tool has to, so that the point that works comes to the work: a player who
-  // follows the hand puts the tool, and not the finger, on it.
-  lesson.spot = Vec3(Vec2(lesson.grip) + Vec2(*spot) - Vec2(tip), lesson.grip.z);
+  // follows the hand puts the tool, and not the finger, on it. It never leaves the screen.
+  for (const Vec3 point : way) {
+    if (const Vec3 finger(Vec2(lesson.grip) + Vec2(point) - Vec2(tip), lesson.grip.z); InView(finger))
+      lesson.way.push_back(finger);
+  }
+  if (lesson.way.empty()) return {};
   return lesson;
 }
 
 std::optional<Guide::Lesson> Guide::ForFinger(const Object& finger) const {
   const Ref<Rubmask> card = CardOf(finger);
   if (!card || !card->InputEnabled) return {};
-  Lesson lesson{.worker = finger.Get<FollowPointer>(), .topic = TopicOf(finger), .rubs = true};
+  Lesson lesson{.worker = finger.Get<FollowPointer>(),
+                .topic = TopicOf(finger),
+                .place = finger.Position(),
+                .rubs = true};
   if (learnt->topics.contains(lesson.topic)) return {};
-  const std::optional<Vec3> spot = LeftOf(*card);
-  if (!spot || ControlAt(OnScreen(*spot))) return {};
-  lesson.grip = lesson.spot = Vec3(Vec2(*spot), 0);
+  std::vector<Vec3> left = LeftOf(*card);
+  std::erase_if(left, [](Vec3 point) { return bool{ControlAt(OnScreen(point))}; });
+  const std::optional<Vec3> start = NearestMiddle(left);
+  if (!start) return {};
+  for (const Vec3 point : WayOver(std::move(left), *start)) lesson.way.push_back(Vec3(Vec2(point), 0));
+  lesson.grip = lesson.way.front();
   return lesson;
+}
+
+namespace {
+
+/// The lengths of the legs of a way, on the screen.
+std::vector<float> Legs(const std::vector<Vec3>& way) {
+  std::vector<float> legs;
+  for (std::size_t i = 1; i < way.size(); ++i)
+    legs.push_back(distance(OnScreen(way[i - 1]), OnScreen(way[i])));
+  return legs;
+}
+
+float Pace(float length) { return std::max(kSweepPixels, length / kLongestRub); }
+
+}  // namespace
+
+float Guide::Working() const {
+  if (!shown_->rubs) return kHold;
+  const std::vector<float> legs = Legs(shown_->way);
+  const float length = std::accumulate(legs.begin(), legs.end(), 0.f);
+  return std::max(kRub, length / Pace(length));
+}
+
+Vec3 Guide::AlongTheWay(float working_for) const {
+  const std::vector<Vec3>& way = shown_->way;
+  const std::vector<float> legs = Legs(way);
+  const float length = std::accumulate(legs.begin(), legs.end(), 0.f);
+  if (length < 2 * kRubPixels) {
+    // A small patch is rubbed where it lies.
+    const float pixels = kRubPixels * std::sin(2 * std::numbers::pi_v<float> * kRubsPerSecond * working_for);
+    return way.front() + Vec3(pixels * 2 * Camera::Main()->size / kScreenSize.y, 0, 0);
+  }
+  // To the far end, and back if there is time.
+  float pixels = std::fmod(working_for * Pace(length), 2 * length);
+  if (pixels > length) pixels = 2 * length - pixels;
+  for (std::size_t leg = 0; leg < legs.size(); ++leg) {
+    if (pixels <= legs[leg] || leg + 1 == legs.size())
+      return way[leg] + (way[leg + 1] - way[leg]) * std::min(pixels / std::max(legs[leg], 1e-3f), 1.f);
+    pixels -= legs[leg];
+  }
+  return way.back();
 }
 
 void Guide::Pose() {
   const Ref<Camera> camera = Camera::Main();
   const float size = camera->size / kUsualCamera;
-  const float working = shown_->rubs ? kRub : kHold;
   const float carried = Smooth((time_ - kPress) / kCarry);
   const float working_for = std::max(time_ - kPress - kCarry, 0.f);
-  const float leaving = time_ - kPress - kCarry - working;
+  const float leaving = time_ - kPress - kCarry - Working();
 
-  Vec3 place = shown_->grip + (shown_->spot - shown_->grip) * carried;
-  if (shown_->rubs && working_for > 0 && leaving < 0) {
-    const float pixels = kRubPixels * std::sin(2 * std::numbers::pi_v<float> * kRubsPerSecond * working_for);
-    place.x += pixels * 2 * camera->size / kScreenSize.y;
-  }
+  Vec3 place = shown_->grip + (shown_->way.front() - shown_->grip) * carried;
+  if (shown_->rubs && working_for > 0) place = AlongTheWay(std::min(working_for, Working()));
   Object& hand = Hand->object();
   hand.SetPosition({place.x, place.y, 0});
   // It comes down onto the tool as it presses.
   constexpr float kPressed = 1.3f;
   const float press = 1 + (kPressed - 1) * (1 - Smooth(time_ / kPress));
-  // A hand whose wrist would go under the banner points down from above.
+  // A hand whose wrist would go under the banner anywhere on its way points down from above.
   const float lowest = Hand->sprite->rect.min.y * kHandScale * size * kPressed;
   const bool from_above =
-      UnderBanner(shown_->grip + Vec3(0, lowest, 0)) || UnderBanner(shown_->spot + Vec3(0, lowest, 0));
+      UnderBanner(shown_->grip + Vec3(0, lowest, 0)) ||
+      std::ranges::any_of(shown_->way, [&](Vec3 point) { return UnderBanner(point + Vec3(0, lowest, 0)); });
   hand.SetLocalScale(Vec3(1, from_above ? -1 : 1, 1) * kHandScale * size * press);
   Hand->color.a = std::min(Smooth(time_ / (kPress / 2)), 1 - Smooth(leaving / kLeave));
 
@@ -294,7 +406,6 @@ void Guide::Pose() {
 
 void Guide::Stop() {
   shown_.reset();
-  waiting_ = {};
   Hand->color.a = 0;
   for (const auto& [part, alpha] : ghost_parts_) {
     part->object().SetActive(false);

@@ -4,15 +4,17 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/engine.h"
 #include "stages/common/tool_drag.h"
 
 namespace spruce {
 
-/// Shows a new player what to do next. When a tool has come to rest and waits, a hand takes it, moves a faint
-/// copy of it to where its work is and rubs there if the work is rubbing; a card rubbed with a bare finger
-/// gets the rubbing alone. It goes round until the player presses.
+/// Shows a new player what to do next. When a tool has come to rest and waits, a hand takes it and moves a
+/// faint copy of it to where its work is: to the place where it is to be brought, or, where it works by
+/// rubbing, along a way over all that is left of its work, to and fro. A card rubbed with a bare finger gets
+/// the rubbing alone. It goes round until the player presses.
 ///
 /// A hand is shown for each tool the first time that a kind of stage offers it in a level, and again, while
 /// that stage lasts, whenever the tool waits long after a press. Both scenes of a level are one level: a
@@ -31,22 +33,35 @@ class Guide : public Component {
   void OnDestroy() override;
 
  private:
-  /// What the hand shows: where it takes hold, and where it lets go, with the tool's working point on the
-  /// work; in world points.
+  /// What the hand shows: where it takes hold, and the way that it then goes, with the tool's working point
+  /// on the work; in world points. A tool that is brought somewhere has a way of one point.
   struct Lesson {
     /// What the player has to press: a tool's drag or a paint point under the finger.
     Ref<Component> worker;
     std::string topic;
-    Vec3 grip, spot;
+    /// Where the tool stood, and where the hand takes hold of it.
+    Vec3 place, grip;
+    std::vector<Vec3> way;
     bool rubs = false;
   };
+  /// A tool that waits: where it was at the last look, and for how long it has been there.
+  struct Rest {
+    Ref<Component> worker;
+    Vec3 place;
+    float rested = 0;
+  };
 
-  std::optional<Lesson> Find() const;
+  /// Every tool that has something to be shown, in the scene's order.
+  std::vector<Lesson> Find() const;
   std::optional<Lesson> ForTool(Ref<ToolDrag> drag) const;
   std::optional<Lesson> ForFinger(const Object& finger) const;
-  /// Whether the lesson's tool has rested long enough, counting `elapsed` since the last look.
-  bool Waiting(const Lesson& lesson, float elapsed);
+  /// Of the lessons, the first whose tool has rested long enough, counting `elapsed` since the last look.
+  std::optional<Lesson> Waiting(std::vector<Lesson> lessons, float elapsed);
   void Show(Lesson lesson);
+  /// How long the hand works at the end of its way, in seconds.
+  float Working() const;
+  /// Where the hand is on its way, `working_for` seconds into its work.
+  Vec3 AlongTheWay(float working_for) const;
   void Pose();
   void Stop();
 
@@ -58,10 +73,8 @@ class Guide : public Component {
   /// The copy of the shown tool's pictures that the hand carries, each with the alpha of its own.
   Ref<Object> ghost_;
   std::vector<std::pair<Ref<SpriteRenderer>, float>> ghost_parts_;
-  /// The tool that is waiting, where it was on the last step, and for how long it has been there.
-  Ref<Component> waiting_;
-  Vec3 rest_{};
-  float rested_ = 0, since_glance_ = 0;
+  std::vector<Rest> resting_;
+  float since_glance_ = 0;
   /// The drags of the topics that have been pressed in this scene.
   std::map<std::string, Ref<Component>> pressed_;
 };

@@ -44,6 +44,8 @@ struct ToolJob {
 
   Targets targets;
   float reach = 0;
+  /// Whether the tool works by being moved about over its target, rather than by being brought there.
+  bool rubs = false;
   /// On every drag frame with a target nearer than `reach`, for the first such target.
   std::function<void(ToolDrag&, std::size_t)> on_reach;
 

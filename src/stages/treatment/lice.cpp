@@ -72,6 +72,7 @@ class LiceController : public Instanced<LiceController, CloseUpStage> {
              .on_release = [this](ToolDrag&) { StopSpray(); },
              .targets = TargetAt(EyeBrowPos),
              .reach = 0.6f,
+             .rubs = true,
              .on_reach = [this](ToolDrag& drag, std::size_t) { Soak(drag); }});
   }
 

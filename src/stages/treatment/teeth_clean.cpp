@@ -78,7 +78,7 @@ class TeethCleanStage : public Stage {
     const auto rub = [this, work](ToolDrag& drag, std::size_t) {
       if (drag.moving) (this->*work)();
     };
-    return {.name = name, .targets = TargetAt(WhiteTeeth), .reach = 0.8f, .on_reach = rub};
+    return {.name = name, .targets = TargetAt(WhiteTeeth), .reach = 0.8f, .rubs = true, .on_reach = rub};
   }
 
   void Scrub() {
