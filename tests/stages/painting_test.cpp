@@ -158,6 +158,22 @@ TEST_F(PaintingTest, AHeldBrushIsLiftedAndOpensBothCardsUntilItIsLetGo) {
   EXPECT_THAT(tool->LocalPosition(), IsAt(0.77f, -2.87f));
 }
 
+TEST_F(PaintingTest, ATipOfItsOwnTakesTheToolAsItsHolderDoes) {
+  Place("lipstick", kLips);
+  AwaitTool();
+  // The wax stands out beyond the holder, which alone has a picture on the tool's own object.
+  const Ref<SpriteRenderer> wax = At<SpriteRenderer>(tool->Path() + "/Wax");
+  const Rect holder = tool->Get<SpriteRenderer>()->sprite->rect;
+  const Vec2 tip = wax->sprite->rect.Centre() + Vec2(wax->object().LocalPosition());
+  ASSERT_FALSE(holder.Contains(tip));
+  const Vec3 rest = tool->Position();
+  Press(OnScreen(Vec3(Vec2(rest) + tip, 0)));
+  MoveTo(OnScreen(Vec3(Vec2(rest) + tip + Vec2(-1, 0), 0)));
+  Steps(2);
+  EXPECT_LT(tool->Position().x, rest.x - 0.9f);
+  Release();
+}
+
 TEST_F(PaintingTest, AChoiceOutsideEitherListChangesNeitherSprite) {
   Place("eye-shadow", fmt::format("{}, leftChoices: [effects/dot, effects/star]", kFatGirl));
   Call("Rig.EyeShadowBtn_Click(1)");

@@ -70,12 +70,34 @@ void BoxCollider::Describe(Schema& schema) {
   schema.Field("size", size);
 }
 
+namespace {
+
+/// Widens a box, in some object's space, to hold the sprites of an object and of its children that are on.
+void Hold(Rect& box, const Object& object, const Mat4& to_space) {
+  if (const Ref<SpriteRenderer> sprite = object.Get<SpriteRenderer>(); sprite && sprite->sprite) {
+    const Rect drawn = sprite->LocalBounds();
+    for (const Vec2 corner :
+         {drawn.min, drawn.max, Vec2(drawn.min.x, drawn.max.y), Vec2(drawn.max.x, drawn.min.y)}) {
+      const Vec2 point(Apply(to_space, Vec3(corner, 0)));
+      box = {glm::min(box.min, point), glm::max(box.max, point)};
+    }
+  }
+  for (const auto& child : object.Children()) {
+    if (child->ActiveSelf()) Hold(box, *child, to_space * child->LocalToParent());
+  }
+}
+
+}  // namespace
+
 void BoxCollider::Loaded() {
   if (size != Vec2()) return;
   const Ref<Renderer> renderer = object().Get<Renderer>();
   if (!renderer) throw std::logic_error("a box collider needs a size or a sprite");
-  size = renderer->LocalBounds().Size();
-  offset = renderer->LocalBounds().Centre();
+  Rect box = renderer->LocalBounds();
+  // What is pressed is a tool's whole picture, whatever its parts; what a trigger touches is its own.
+  if (!trigger) Hold(box, object(), Mat4(1));
+  size = box.Size();
+  offset = box.Centre();
 }
 
 Collider::Shape CircleCollider::WorldShape() const {
