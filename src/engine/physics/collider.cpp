@@ -9,16 +9,6 @@ namespace {
 
 Vec2 Across(Vec2 v) { return {-v.y, v.x}; }
 
-/// The point of the shape's box that is nearest to `point`.
-Vec2 Nearest(const Collider::Shape& shape, Vec2 point) {
-  Vec2 nearest = shape.centre;
-  for (const Vec2 half : {shape.half_x, shape.half_y}) {
-    if (half != Vec2())
-      nearest += half * std::clamp(dot(point - shape.centre, half) / dot(half, half), -1.f, 1.f);
-  }
-  return nearest;
-}
-
 void Report(const Collider& collider, Object& other) {
   const auto& components = collider.object().Components();
   for (std::size_t i = 0, count = components.size(); i < count; ++i) {
@@ -29,6 +19,14 @@ void Report(const Collider& collider, Object& other) {
 
 }  // namespace
 
+Vec2 Collider::Shape::Nearest(Vec2 point) const {
+  Vec2 nearest = centre;
+  for (const Vec2 half : {half_x, half_y}) {
+    if (half != Vec2()) nearest += half * std::clamp(dot(point - centre, half) / dot(half, half), -1.f, 1.f);
+  }
+  return nearest;
+}
+
 bool Collider::Shape::Overlaps(const Shape& other) const {
   // Two convex shapes are apart only if some axis parts them: a side's normal, or the way to a circle's
   // centre.
@@ -36,8 +34,8 @@ bool Collider::Shape::Overlaps(const Shape& other) const {
                        Across(half_y),
                        Across(other.half_x),
                        Across(other.half_y),
-                       other.centre - Nearest(*this, other.centre),
-                       centre - Nearest(other, centre)};
+                       other.centre - Nearest(other.centre),
+                       centre - other.Nearest(centre)};
   return std::ranges::none_of(axes, [&](Vec2 axis) {
     const auto reach = [axis](const Shape& shape) {
       return std::abs(dot(shape.half_x, axis)) + std::abs(dot(shape.half_y, axis)) +

@@ -18,6 +18,8 @@ class Collider : public Component {
 
     bool Overlaps(const Shape& other) const;
     bool Contains(Vec2 point) const { return Overlaps({point}); }
+    /// The point of its box that is nearest to `point`.
+    Vec2 Nearest(Vec2 point) const;
     Rect Bounds() const;
   };
 

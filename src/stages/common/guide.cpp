@@ -307,10 +307,20 @@ std::optional<Guide::Lesson> Guide::ForTool(Ref<ToolDrag> drag) const {
     lesson.rubs = true;
   }
   // The finger goes as far as the tool has to, so that the point that works comes to the work: a player who
-  // follows the hand puts the tool, and not the finger, on it. It never leaves the screen.
-  for (const Vec3 point : way) {
-    if (const Vec3 finger(Vec2(lesson.grip) + Vec2(point) - Vec2(tip), lesson.grip.z); InView(finger))
-      lesson.way.push_back(finger);
+  // follows the hand puts the tool, and not the finger, on it. It never leaves the screen: where the middle
+  // of the tool would lead it off, it takes hold nearer the tool's point.
+  const Collider::Shape shape = box->WorldShape();
+  const Vec2 toward = shape.Nearest(Vec2(tip)) - shape.centre;
+  for (const float share : {0.f, 1 / 3.f, 2 / 3.f}) {
+    const Vec3 grip(shape.centre + toward * share, lesson.grip.z);
+    std::vector<Vec3> fingers;
+    for (const Vec3 point : way) {
+      if (const Vec3 finger(Vec2(grip) + Vec2(point) - Vec2(tip), grip.z); InView(finger))
+        fingers.push_back(finger);
+    }
+    if (fingers.size() > lesson.way.size() && InView(grip))
+      lesson.grip = grip, lesson.way = std::move(fingers);
+    if (lesson.way.size() == way.size()) break;
   }
   if (lesson.way.empty()) return {};
   return lesson;
