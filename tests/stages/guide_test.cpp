@@ -93,6 +93,24 @@ TEST_F(GuideTest, LeadsAWaitingToolToItsWorkUntilItIsPressed) {
   EXPECT_TRUE(ShowsWithin(1));
 }
 
+TEST_F(GuideTest, RubsAToolThatWorksByMovingAcrossItsTargetAndNeverHoldsItStill) {
+  Open("Rig: {template: stages/teeth-clean, active: true, with: {next: [Done.SetActive(true)]}}", "Witch");
+  ASSERT_TRUE(ShowsWithin(4));
+  const Vec2 teeth(At("Rig/Subject/Mouth")->Position());
+  const Ref<Object> ghost = At("Level/Guide/Ghost");
+  Pass(1.2f);
+  // The copy's head goes to and fro across the teeth, and stays within reach of them.
+  float low = 99, high = -99;
+  for (float rubbing = 0; rubbing < 1.5f; rubbing += kStep, Steps()) {
+    const Vec2 head(ghost->Position());
+    const float x = head.x - teeth.x;
+    ASSERT_LT(distance(head, teeth), 0.8f) << rubbing;
+    low = std::min(low, x), high = std::max(high, x);
+  }
+  EXPECT_LT(low, -0.3f);
+  EXPECT_GT(high, 0.3f);
+}
+
 TEST_F(GuideTest, AHandThatWouldReachUnderTheBannerPointsDownFromAbove) {
   OpenWash("Witch");
   ASSERT_TRUE(ShowsWithin(2));
