@@ -103,8 +103,7 @@ TEST_F(PreferencesTest, ASaveCutShortAnywhereLeavesTheOldStateOrTheNew) {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder_))
       names.push_back(entry.path().filename());
-    EXPECT_THAT(names, testing::UnorderedElementsAre("lock", "prefs.json"))
-        << "a draft was left, at " << life;
+    EXPECT_THAT(names, testing::ElementsAre("prefs.json")) << "a draft was left, at " << life;
   }
 }
 
@@ -136,6 +135,21 @@ TEST_F(PreferencesTest, EveryUnreadableFileIsSetAside) {
   for (int number = 1; const std::string& wreck : wrecks) {
     EXPECT_EQ(disk_.Read(file_ + ".unreadable-" + std::to_string(number++)), wreck);
   }
+}
+
+TEST_F(PreferencesTest, AFolderThatCannotBeHeldIsReadButNeverWritten) {
+  disk_.Write(folder_ + "/file", "");
+  CaptureStderr();
+  {
+    Preferences prefs(folder_ + "/file/data");
+    prefs.SetInt("level", 2);
+    prefs.Save();
+    EXPECT_EQ(prefs.GetInt("level"), 2);
+  }
+  const std::string said = GetCapturedStderr();
+  EXPECT_THAT(said, HasSubstr("progress will not be kept"));
+  EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+  EXPECT_EQ(disk_.Read(folder_ + "/file"), "");
 }
 
 TEST_F(PreferencesTest, AnUnreadableFileThatWouldNotMoveIsStillNotOverwritten) {

@@ -130,11 +130,12 @@ std::shared_ptr<const FolderLock> FolderLock::Take(const std::string& folder) {
 }
 
 FolderLock::FolderLock(const std::string& folder)
-    : number_(open((folder + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
-  if (number_ < 0 || flock(number_, LOCK_EX | LOCK_NB) == 0) return;
+    : number_(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+  if (number_ >= 0 && flock(number_, LOCK_EX | LOCK_NB) == 0) return;
   const int cause = errno;
-  close(std::exchange(number_, -1));
+  if (number_ >= 0) close(std::exchange(number_, -1));
   if (cause == EWOULDBLOCK) throw FolderTaken("the game is already running with the data folder " + folder);
+  trouble_ = "cannot hold the data folder " + folder + " (" + std::generic_category().message(cause) + ")";
 }
 
 FolderLock::~FolderLock() {

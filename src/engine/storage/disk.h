@@ -14,13 +14,13 @@ class FolderTaken : public std::runtime_error {
 };
 
 /// Keeps a folder for this process: while it is held, another process that asks for it is refused. It is an
-/// advisory lock on the file `lock` in the folder, which the system lets go when the process ends, however it
-/// ends.
+/// advisory lock on the folder itself, which the system lets go when the process ends, however it ends, and
+/// which no file in the folder can get in the way of. It needs no right to write.
 class FolderLock {
  public:
   /// One lock for each folder, shared by all in this process who take it. Throws `FolderTaken` if another
-  /// process holds the folder. A lock that cannot be had for any other reason, such as a folder that cannot
-  /// be written, is no reason to stop, and holds nothing.
+  /// process holds the folder. A folder that cannot be opened, such as one that cannot be made, is held by
+  /// none: whoever finds it so must not write there.
   static std::shared_ptr<const FolderLock> Take(const std::string& folder);
 
   explicit FolderLock(const std::string& folder);
@@ -28,9 +28,12 @@ class FolderLock {
   ~FolderLock();
 
   bool Held() const { return number_ >= 0; }
+  /// Why it is not held.
+  const std::string& Trouble() const { return trouble_; }
 
  private:
   int number_;
+  std::string trouble_;
 };
 
 /// The file operations that a save is made of. Each throws `std::system_error` when it fails; tests override
@@ -49,7 +52,8 @@ class Disk {
   /// Returns when the file, or the folder's list of names, would survive a power cut.
   virtual void Sync(const std::string& path);
   virtual void Rename(const std::string& from, const std::string& to);
-  /// Keeps the folder for this process while the lock lives; see `FolderLock::Take`. Null holds nothing.
+  /// Keeps the folder for this process while the lock lives; see `FolderLock::Take`. Null for a disk that no
+  /// other process can reach.
   virtual std::shared_ptr<const FolderLock> Hold(const std::string& folder);
 
   /// Gives a file new contents so that, wherever this is cut short, it holds the old ones or the new. The

@@ -56,9 +56,12 @@ class Preferences::State {
     if (folder.empty()) return;
     lock_ = disk_.Hold(folder);
     file_ = folder + "/prefs.json";
+    // Whoever does not hold the folder leaves it as it is, for another process may.
+    keeps_ = !lock_ || lock_->Held();
+    if (!keeps_) Tell(lock_->Trouble() + "; progress will not be kept");
     if (lock_ && lock_->Held()) disk_.ClearDrafts(file_);
     Load();
-    writer_ = std::jthread([this](std::stop_token stop) { WriteChanges(stop); });
+    if (keeps_) writer_ = std::jthread([this](std::stop_token stop) { WriteChanges(stop); });
   }
 
   bool Has(std::string_view key) const { return values_.contains(key); }
@@ -74,7 +77,7 @@ class Preferences::State {
     if (const auto found = values_.find(key); found != values_.end() && found->second == value) return;
     const std::lock_guard lock(mutex_);
     values_.insert_or_assign(std::string(key), std::move(value));
-    unsaved_ = !file_.empty();
+    unsaved_ = keeps_;
     wake_.notify_one();
   }
 
@@ -104,7 +107,7 @@ class Preferences::State {
     } catch (const std::runtime_error& error) {
       Tell("cannot read " + file_ + " (" + error.what() + "); starting afresh");
       unreadable_ = true;
-      Attempt([this] { ClearTheWay(); });
+      if (keeps_) Attempt([this] { ClearTheWay(); });
     }
   }
 
@@ -145,6 +148,8 @@ class Preferences::State {
   /// Goes last, after the final write.
   std::shared_ptr<const FolderLock> lock_;
   std::string file_;
+  /// Changes go to the file.
+  bool keeps_ = false;
 
   /// Held for a whole write, and taken before `mutex_`, so that snapshots reach the disk in order.
   std::mutex disk_mutex_;
