@@ -2,12 +2,16 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <semaphore>
 #include <system_error>
+#include <tuple>
+#include <utility>
 
 namespace spruce {
 namespace {
@@ -134,6 +138,32 @@ TEST_F(PreferencesTest, EveryUnreadableFileIsSetAside) {
   }
   for (int number = 1; const std::string& wreck : wrecks) {
     EXPECT_EQ(disk_.Read(file_ + ".unreadable-" + std::to_string(number++)), wreck);
+  }
+}
+
+TEST_F(PreferencesTest, WhatIsNoRegularFileOrTooLongIsSetAsideWithoutWaitingForIt) {
+  namespace fs = std::filesystem;
+  const std::vector<std::tuple<std::string, std::function<void()>, fs::file_type>> wrecks{
+      {"not a regular file", [&] { ASSERT_EQ(mkfifo(file_.c_str(), 0644), 0); }, fs::file_type::fifo},
+      {"not a regular file", [&] { fs::create_symlink("/dev/zero", file_); }, fs::file_type::character},
+      {"not a regular file", [&] { fs::create_directory(file_); }, fs::file_type::directory},
+      {"longer than 8 MiB",
+       [&] {
+         disk_.Write(file_, R"({"level": 1, "story": ")" + std::string(Disk::kMostBytes, 'x') + R"("})");
+       },
+       fs::file_type::regular},
+  };
+  for (int number = 1; const auto& [reason, make, type] : wrecks) {
+    fs::remove(file_);
+    make();
+    CaptureStderr();
+    Preferences(folder_).SetInt("level", 2);
+    const std::string said = GetCapturedStderr();
+    EXPECT_THAT(said, HasSubstr("(" + reason + "); starting afresh"));
+    const std::string aside = file_ + ".unreadable-" + std::to_string(number++);
+    EXPECT_THAT(said, HasSubstr(aside));
+    EXPECT_EQ(fs::status(aside).type(), type) << reason;
+    EXPECT_EQ(Stored("level"), 2) << reason;
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -60,10 +61,18 @@ Disk& Disk::Real() {
 bool Disk::Exists(const std::string& path) { return std::filesystem::exists(path); }
 
 std::string Disk::Read(const std::string& file) {
-  const Descriptor source(file, O_RDONLY);
+  // Opening a pipe would otherwise wait for a writer.
+  const Descriptor source(file, O_RDONLY | O_NONBLOCK);
+  struct stat facts {};
+  source.Call([](int number, struct stat* into) { return fstat(number, into); }, &facts);
+  if (!S_ISREG(facts.st_mode)) throw Unreadable("not a regular file");
   std::string bytes;
   std::array<char, 4096> block;
-  while (const auto count = source.Call(read, block.data(), block.size())) bytes.append(block.data(), count);
+  while (const auto count = source.Call(read, block.data(), block.size())) {
+    bytes.append(block.data(), count);
+    if (bytes.size() > kMostBytes)
+      throw Unreadable("longer than " + std::to_string(kMostBytes >> 20) + " MiB");
+  }
   return bytes;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -36,6 +37,12 @@ class FolderLock {
   std::string trouble_;
 };
 
+/// A file that is there, but is no regular file or is too long to be one that was kept.
+class Unreadable : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 /// The file operations that a save is made of. Each throws `std::system_error` when it fails; tests override
 /// them to fail each in turn.
 class Disk {
@@ -44,7 +51,12 @@ class Disk {
   /// The machine's own.
   static Disk& Real();
 
+  /// Far longer than any save. A file that passes it is refused whole.
+  static constexpr std::size_t kMostBytes = 8 << 20;
+
   virtual bool Exists(const std::string& path);
+  /// Reads a regular file of at most `kMostBytes`. Anything else, such as a pipe or a device, throws
+  /// `Unreadable` without waiting for it.
   virtual std::string Read(const std::string& file);
   /// Makes the folder and those above it, unless they are there.
   virtual void MakeFolder(const std::string& folder);

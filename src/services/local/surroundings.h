@@ -106,7 +106,15 @@ class Surroundings {
   std::string remote = "{}";
 
  private:
-  std::optional<std::string> ReadDataFile(std::string_view name) const;
+  /// A file of the data folder, as read.
+  struct DataText {
+    /// Nothing if there is no such file.
+    std::optional<std::string> text;
+    /// Why the file is not to be used, such as "is not a regular file"; empty if it may be.
+    std::string refusal;
+  };
+
+  DataText ReadDataFile(std::string_view name) const;
   void AppendEvent(const std::string& line) const;
 
   Data settings_;
