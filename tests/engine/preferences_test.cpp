@@ -167,6 +167,39 @@ TEST_F(PreferencesTest, WhatIsNoRegularFileOrTooLongIsSetAsideWithoutWaitingForI
   }
 }
 
+TEST_F(PreferencesTest, AValueThatCannotBeReadCostsOnlyItself) {
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {R"("RateCounter": 1e999)",
+       "the value of 'RateCounter' cannot be read (number overflow parsing '1e999')"},
+      {R"("Deep": {"a": [1, -1e999]})", "the value of 'Deep' cannot be read (number overflow"},
+      {"\"Name\": \"\xff\"", "the value of 'Name' cannot be read (parse error"},
+      {R"("Vib": tru)", "the value of 'Vib' cannot be read (parse error"},
+      {R"("Sound": 0.5)", "the value of 'Sound' is neither a whole number that fits nor a text"},
+  };
+  for (const auto& [entry, complaint] : cases) {
+    disk_.Write(file_, "{\n  \"LevelNum\": 9,\n  " + entry + ",\n  \"AppVersion\": \"1.0\"\n}\n");
+    CaptureStderr();
+    {
+      const Preferences prefs(folder_);
+      EXPECT_EQ(prefs.GetInt("LevelNum"), 9) << entry;
+      EXPECT_EQ(prefs.GetString("AppVersion"), "1.0") << entry;
+      EXPECT_EQ(prefs.GetInt("RateCounter", -1) + prefs.GetInt("Vib", -1) + prefs.GetInt("Sound", -1), -3);
+      EXPECT_FALSE(prefs.HasKey("Deep") || prefs.HasKey("Name")) << entry;
+    }
+    const std::string said = GetCapturedStderr();
+    EXPECT_THAT(said, HasSubstr(complaint));
+    EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+    EXPECT_FALSE(std::filesystem::exists(file_ + ".unreadable-1")) << entry;
+  }
+  // What the object itself breaks cannot be read in part, and is said as it is.
+  disk_.Write(file_, R"({"LevelNum": 9 "Vib": 1})");
+  CaptureStderr();
+  Preferences(folder_).SetInt("level", 2);
+  EXPECT_THAT(GetCapturedStderr(),
+              HasSubstr("parse error at line 1, column 20: syntax error while parsing object"));
+  EXPECT_EQ(disk_.Read(file_ + ".unreadable-1"), R"({"LevelNum": 9 "Vib": 1})");
+}
+
 TEST_F(PreferencesTest, AFolderThatCannotBeHeldIsReadButNeverWritten) {
   disk_.Write(folder_ + "/file", "");
   CaptureStderr();
