@@ -68,6 +68,28 @@ TEST_F(DataFolderTest, APipeOrADeviceIsRefusedWithoutWaitingForIt) {
   }
 }
 
+TEST_F(DataFolderTest, MembersLaidOverTheRemoteFileLeaveItAsItIs) {
+  const std::string own = R"({"AdsSettings": {"AdDelay": 600, "levelOrder": "Hand,Witch"}, "Other": [1]})";
+  services->remote_over = R"({"AdsSettings": {"AdDelay": 5, "AdDelayAfterFour": 5}})";
+  for (const std::string& text :
+       {own, std::string(
+                 R"({"AdsSettings": "{\"AdDelay\": 600, \"levelOrder\": \"Hand,Witch\"}", "Other": [1]})")}) {
+    folder.Write("remote.json", text);
+    Outside().remote_config.Fetch({}, {});
+    Pass(1);
+    EXPECT_EQ(nlohmann::json::parse(Outside().remote_config.Json("AdsSettings", "{}")),
+              nlohmann::json::parse(R"({"AdDelay": 5, "AdDelayAfterFour": 5, "levelOrder": "Hand,Witch"})"));
+    EXPECT_EQ(Outside().remote_config.Json("Other", "{}"), "[1]");
+    EXPECT_EQ(folder.Lines("remote.json"), std::vector{text});
+  }
+  std::filesystem::remove(data_dir + "/remote.json");
+  Outside().remote_config.Fetch({}, {});
+  Pass(1);
+  EXPECT_EQ(Outside().remote_config.Json("AdsSettings", "{}"), R"({"AdDelay":5,"AdDelayAfterFour":5})");
+  folder.Write("remote.json", R"({"AdsSettings": )");
+  EXPECT_FALSE(services->FetchRemote()) << "a broken file fails as it would without them";
+}
+
 TEST_F(DataFolderTest, BothConfigurationsServeTheRemoteFile) {
   folder.Write("remote.json", R"({"AdsSettings": {"AdDelay": 3}})");
   Outside().remote_config.Fetch({}, {});

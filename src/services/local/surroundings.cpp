@@ -27,6 +27,22 @@ std::optional<std::string> ReadFile(const fs::path& path) {
   return text.str();
 }
 
+/// The configuration with the members of each record of `over` laid over its own. A record may be a JSON
+/// object or the text of one; one that is neither, or missing, is taken as empty.
+std::string LaidOver(const std::string& configuration, const std::string& over) {
+  const auto records = nlohmann::json::parse(over);
+  auto served = nlohmann::json::parse(configuration);
+  if (records.empty() || !served.is_object()) return configuration;
+  for (const auto& [name, members] : records.items()) {
+    nlohmann::json& record = served[name];
+    if (record.is_string() && IsShallowJson(record.get<std::string>()))
+      record = nlohmann::json::parse(record.get<std::string>());
+    if (!record.is_object()) record = nlohmann::json::object();
+    record.update(members);
+  }
+  return served.dump();
+}
+
 Data ReadSettings(const fs::path& path) {
   const std::optional<std::string> text = ReadFile(path);
   if (!text) throw ContentError("cannot read " + path.string());
@@ -84,7 +100,7 @@ std::optional<std::string> Surroundings::FetchRemote() const {
     return std::nullopt;
   }
   if (!facts.reachable || !IsShallowJson(text)) return std::nullopt;
-  return text;
+  return LaidOver(text, remote_over);
 }
 
 void Surroundings::Record(Report report, const std::string& logged_params) {

@@ -104,6 +104,9 @@ class Surroundings {
   Trace trace;
   /// What the remote configurations serve when there is no `remote.json`.
   std::string remote = "{}";
+  /// A JSON object of records, whose members are laid over those of the records of the same names in what is
+  /// served, so that a test run can set a few of them and leave `remote.json` as it is. "{}" changes nothing.
+  std::string remote_over = "{}";
 
  private:
   /// A file of the data folder, as read.
