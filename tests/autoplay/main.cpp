@@ -36,7 +36,8 @@ struct Options {
   Habits habits;
 };
 
-/// The data folder as a player would have it who has opened every card. A campaign takes it as it is.
+/// The data folder as a player would have it who has opened every card. A campaign takes it as it is. The
+/// folder's own remote settings are left alone: the ad delays are laid over them as they are served.
 class DataFolder {
  public:
   explicit DataFolder(const Options& options) : path(options.data_dir), temporary_(path.empty()) {
@@ -49,8 +50,6 @@ class DataFolder {
     Preferences prefs(path);
     prefs.SetInt("PrivacyPolicy", 1);
     for (const LevelEntry& level : kLevels) prefs.SetInt(level.scene, 1);
-    std::ofstream(fs::path(path) / "remote.json") << fmt::format(
-        R"({{"AdsSettings": {{"AdDelay": {0}, "AdDelayAfterFour": {0}}}}})", kAdDelays.at(options.ads));
   }
   ~DataFolder() {
     if (temporary_) fs::remove_all(path);
@@ -71,6 +70,10 @@ class Run {
         phone_({.data_dir = folder_.path, .seed = options.habits.seed}),
         player_(phone_, options.habits),
         referee_(phone_) {
+    if (!options.campaign) {
+      phone_.game.services.remote_over = fmt::format(
+          R"({{"AdsSettings": {{"AdDelay": {0}, "AdDelayAfterFour": {0}}}}})", kAdDelays.at(options.ads));
+    }
     if (!options.unseen || !options.shots.empty()) sight_.emplace();
     if (!options.unseen) {
       player_.sight = &*sight_;
@@ -172,7 +175,8 @@ int Main(int argc, char** argv) {
       {"take", Offers::kTake}, {"skip", Offers::kSkip}, {"late", Offers::kLate}};
   app.add_option("--offers", options.habits.offers, "Take each offer at once, never, or at its last chance")
       ->transform(CLI::CheckedTransformer(offers));
-  app.add_option("--ads", options.ads, "Whether an ad is due at every hand-over, at some or at none")
+  app.add_option("--ads", options.ads,
+                 "Whether an ad is due at every hand-over, at some or at none, whatever the remote settings")
       ->check(CLI::IsMember(kAdDelays))
       ->excludes(campaign);
   app.add_option("--seed", options.habits.seed, "Seeds the game and the player");

@@ -2,12 +2,16 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <semaphore>
 #include <system_error>
+#include <tuple>
+#include <utility>
 
 namespace spruce {
 namespace {
@@ -103,8 +107,7 @@ TEST_F(PreferencesTest, ASaveCutShortAnywhereLeavesTheOldStateOrTheNew) {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder_))
       names.push_back(entry.path().filename());
-    EXPECT_THAT(names, testing::UnorderedElementsAre("lock", "prefs.json"))
-        << "a draft was left, at " << life;
+    EXPECT_THAT(names, testing::ElementsAre("prefs.json")) << "a draft was left, at " << life;
   }
 }
 
@@ -136,6 +139,80 @@ TEST_F(PreferencesTest, EveryUnreadableFileIsSetAside) {
   for (int number = 1; const std::string& wreck : wrecks) {
     EXPECT_EQ(disk_.Read(file_ + ".unreadable-" + std::to_string(number++)), wreck);
   }
+}
+
+TEST_F(PreferencesTest, WhatIsNoRegularFileOrTooLongIsSetAsideWithoutWaitingForIt) {
+  namespace fs = std::filesystem;
+  const std::vector<std::tuple<std::string, std::function<void()>, fs::file_type>> wrecks{
+      {"not a regular file", [&] { ASSERT_EQ(mkfifo(file_.c_str(), 0644), 0); }, fs::file_type::fifo},
+      {"not a regular file", [&] { fs::create_symlink("/dev/zero", file_); }, fs::file_type::character},
+      {"not a regular file", [&] { fs::create_directory(file_); }, fs::file_type::directory},
+      {"longer than 8 MiB",
+       [&] {
+         disk_.Write(file_, R"({"level": 1, "story": ")" + std::string(Disk::kMostBytes, 'x') + R"("})");
+       },
+       fs::file_type::regular},
+  };
+  for (int number = 1; const auto& [reason, make, type] : wrecks) {
+    fs::remove(file_);
+    make();
+    CaptureStderr();
+    Preferences(folder_).SetInt("level", 2);
+    const std::string said = GetCapturedStderr();
+    EXPECT_THAT(said, HasSubstr("(" + reason + "); starting afresh"));
+    const std::string aside = file_ + ".unreadable-" + std::to_string(number++);
+    EXPECT_THAT(said, HasSubstr(aside));
+    EXPECT_EQ(fs::status(aside).type(), type) << reason;
+    EXPECT_EQ(Stored("level"), 2) << reason;
+  }
+}
+
+TEST_F(PreferencesTest, AValueThatCannotBeReadCostsOnlyItself) {
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {R"("RateCounter": 1e999)",
+       "the value of 'RateCounter' cannot be read (number overflow parsing '1e999')"},
+      {R"("Deep": {"a": [1, -1e999]})", "the value of 'Deep' cannot be read (number overflow"},
+      {"\"Name\": \"\xff\"", "the value of 'Name' cannot be read (parse error"},
+      {R"("Vib": tru)", "the value of 'Vib' cannot be read (parse error"},
+      {R"("Sound": 0.5)", "the value of 'Sound' is neither a whole number that fits nor a text"},
+  };
+  for (const auto& [entry, complaint] : cases) {
+    disk_.Write(file_, "{\n  \"LevelNum\": 9,\n  " + entry + ",\n  \"AppVersion\": \"1.0\"\n}\n");
+    CaptureStderr();
+    {
+      const Preferences prefs(folder_);
+      EXPECT_EQ(prefs.GetInt("LevelNum"), 9) << entry;
+      EXPECT_EQ(prefs.GetString("AppVersion"), "1.0") << entry;
+      EXPECT_EQ(prefs.GetInt("RateCounter", -1) + prefs.GetInt("Vib", -1) + prefs.GetInt("Sound", -1), -3);
+      EXPECT_FALSE(prefs.HasKey("Deep") || prefs.HasKey("Name")) << entry;
+    }
+    const std::string said = GetCapturedStderr();
+    EXPECT_THAT(said, HasSubstr(complaint));
+    EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+    EXPECT_FALSE(std::filesystem::exists(file_ + ".unreadable-1")) << entry;
+  }
+  // What the object itself breaks cannot be read in part, and is said as it is.
+  disk_.Write(file_, R"({"LevelNum": 9 "Vib": 1})");
+  CaptureStderr();
+  Preferences(folder_).SetInt("level", 2);
+  EXPECT_THAT(GetCapturedStderr(),
+              HasSubstr("parse error at line 1, column 20: syntax error while parsing object"));
+  EXPECT_EQ(disk_.Read(file_ + ".unreadable-1"), R"({"LevelNum": 9 "Vib": 1})");
+}
+
+TEST_F(PreferencesTest, AFolderThatCannotBeHeldIsReadButNeverWritten) {
+  disk_.Write(folder_ + "/file", "");
+  CaptureStderr();
+  {
+    Preferences prefs(folder_ + "/file/data");
+    prefs.SetInt("level", 2);
+    prefs.Save();
+    EXPECT_EQ(prefs.GetInt("level"), 2);
+  }
+  const std::string said = GetCapturedStderr();
+  EXPECT_THAT(said, HasSubstr("progress will not be kept"));
+  EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+  EXPECT_EQ(disk_.Read(folder_ + "/file"), "");
 }
 
 TEST_F(PreferencesTest, AnUnreadableFileThatWouldNotMoveIsStillNotOverwritten) {

@@ -8,7 +8,10 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "engine/storage/preferences.h"
 #include "support/temp_folder.h"
@@ -50,6 +53,23 @@ class StallingDisk : public Disk {
   prefs.SetInt("level", 2);
   prefs.Save();
   std::abort();
+}
+
+/// Holds the folder in another process until the process is killed.
+pid_t HoldElsewhere(const std::string& folder) {
+  int ends[2];
+  if (pipe(ends) != 0) return -1;
+  pid_t holder = fork();
+  if (holder == 0) {
+    const Preferences prefs(folder);
+    if (write(ends[1], "!", 1) < 0) std::abort();
+    for (;;) pause();
+  }
+  char signal;
+  if (holder > 0 && read(ends[0], &signal, 1) != 1) holder = -1;
+  close(ends[0]);
+  close(ends[1]);
+  return holder;
 }
 
 /// Runs the game on the folder, and gives its exit status and what it said.
@@ -94,7 +114,31 @@ TEST(SecondCopyTest, FindsTheFolderTakenAndTheFirstLosesNothingWhenKilledInASave
   EXPECT_EQ(Preferences(folder.path).GetInt("level"), 3);
   std::vector<std::string> names;
   for (const auto& [name, text] : Contents(folder.path)) names.push_back(name);
-  EXPECT_THAT(names, testing::ElementsAre("lock", "prefs.json")) << "a draft was left behind";
+  EXPECT_THAT(names, testing::ElementsAre("prefs.json")) << "a draft was left behind";
+}
+
+TEST(SecondCopyTest, IsRefusedWhateverStandsWhereALockFileWouldBe) {
+  const std::vector<std::pair<std::string, std::function<void(const std::string&)>>> obstacles{
+      {"a folder", [](const std::string& lock) { std::filesystem::create_directory(lock); }},
+      {"a link into a missing folder",
+       [](const std::string& lock) { std::filesystem::create_symlink(lock + "-missing/lock", lock); }},
+      {"a file that none may open",
+       [](const std::string& lock) {
+         Disk::Real().Write(lock, "");
+         std::filesystem::permissions(lock, std::filesystem::perms::none);
+       }},
+  };
+  for (const auto& [obstacle, place] : obstacles) {
+    const TempFolder folder;
+    place(folder.path + "/lock");
+    const pid_t first = HoldElsewhere(folder.path);
+    ASSERT_GT(first, 0);
+    const auto [status, said] = RunGame(folder.path);
+    EXPECT_EQ(status, 1) << obstacle;
+    EXPECT_THAT(said, testing::HasSubstr("the game is already running with the data folder")) << obstacle;
+    kill(first, SIGKILL);
+    waitpid(first, nullptr, 0);
+  }
 }
 
 }  // namespace

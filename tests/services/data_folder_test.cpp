@@ -1,9 +1,11 @@
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "services/services.h"
@@ -45,6 +47,47 @@ TEST_F(DataFolderTest, AFileLongerThanAnyRealOneIsNotRead) {
   EXPECT_TRUE(Outside().device.Reachable());
   EXPECT_FALSE(services->FetchRemote());
   EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("remote.json is longer")));
+}
+
+TEST_F(DataFolderTest, APipeOrADeviceIsRefusedWithoutWaitingForIt) {
+  folder.Write("device.json", R"({"language":"Welsh"})");
+  Pass(0.5f);
+  for (const auto& make : std::vector<std::function<void(const std::string&)>>{
+           [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); },
+           [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); }}) {
+    for (const char* name : {"device.json", "remote.json", "events.jsonl"}) {
+      std::filesystem::remove(data_dir + "/" + name);
+      make(data_dir + "/" + name);
+    }
+    Pass(0.5f);
+    EXPECT_EQ(Outside().device.Language(), "Welsh");
+    EXPECT_FALSE(services->FetchRemote());
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("remote.json is not a regular file, and is refused"));
+    Outside().app_metrics.ReportEvent("Lost", "{}");
+    EXPECT_FALSE(std::filesystem::is_regular_file(data_dir + "/events.jsonl"));
+  }
+}
+
+TEST_F(DataFolderTest, MembersLaidOverTheRemoteFileLeaveItAsItIs) {
+  const std::string own = R"({"AdsSettings": {"AdDelay": 600, "levelOrder": "Hand,Witch"}, "Other": [1]})";
+  services->remote_over = R"({"AdsSettings": {"AdDelay": 5, "AdDelayAfterFour": 5}})";
+  for (const std::string& text :
+       {own, std::string(
+                 R"({"AdsSettings": "{\"AdDelay\": 600, \"levelOrder\": \"Hand,Witch\"}", "Other": [1]})")}) {
+    folder.Write("remote.json", text);
+    Outside().remote_config.Fetch({}, {});
+    Pass(1);
+    EXPECT_EQ(nlohmann::json::parse(Outside().remote_config.Json("AdsSettings", "{}")),
+              nlohmann::json::parse(R"({"AdDelay": 5, "AdDelayAfterFour": 5, "levelOrder": "Hand,Witch"})"));
+    EXPECT_EQ(Outside().remote_config.Json("Other", "{}"), "[1]");
+    EXPECT_EQ(folder.Lines("remote.json"), std::vector{text});
+  }
+  std::filesystem::remove(data_dir + "/remote.json");
+  Outside().remote_config.Fetch({}, {});
+  Pass(1);
+  EXPECT_EQ(Outside().remote_config.Json("AdsSettings", "{}"), R"({"AdDelay":5,"AdDelayAfterFour":5})");
+  folder.Write("remote.json", R"({"AdsSettings": )");
+  EXPECT_FALSE(services->FetchRemote()) << "a broken file fails as it would without them";
 }
 
 TEST_F(DataFolderTest, BothConfigurationsServeTheRemoteFile) {

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -60,10 +61,18 @@ Disk& Disk::Real() {
 bool Disk::Exists(const std::string& path) { return std::filesystem::exists(path); }
 
 std::string Disk::Read(const std::string& file) {
-  const Descriptor source(file, O_RDONLY);
+  // Opening a pipe would otherwise wait for a writer.
+  const Descriptor source(file, O_RDONLY | O_NONBLOCK);
+  struct stat facts {};
+  source.Call([](int number, struct stat* into) { return fstat(number, into); }, &facts);
+  if (!S_ISREG(facts.st_mode)) throw Unreadable("not a regular file");
   std::string bytes;
   std::array<char, 4096> block;
-  while (const auto count = source.Call(read, block.data(), block.size())) bytes.append(block.data(), count);
+  while (const auto count = source.Call(read, block.data(), block.size())) {
+    bytes.append(block.data(), count);
+    if (bytes.size() > kMostBytes)
+      throw Unreadable("longer than " + std::to_string(kMostBytes >> 20) + " MiB");
+  }
   return bytes;
 }
 
@@ -130,11 +139,12 @@ std::shared_ptr<const FolderLock> FolderLock::Take(const std::string& folder) {
 }
 
 FolderLock::FolderLock(const std::string& folder)
-    : number_(open((folder + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
-  if (number_ < 0 || flock(number_, LOCK_EX | LOCK_NB) == 0) return;
+    : number_(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+  if (number_ >= 0 && flock(number_, LOCK_EX | LOCK_NB) == 0) return;
   const int cause = errno;
-  close(std::exchange(number_, -1));
+  if (number_ >= 0) close(std::exchange(number_, -1));
   if (cause == EWOULDBLOCK) throw FolderTaken("the game is already running with the data folder " + folder);
+  trouble_ = "cannot hold the data folder " + folder + " (" + std::generic_category().message(cause) + ")";
 }
 
 FolderLock::~FolderLock() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -14,13 +15,13 @@ class FolderTaken : public std::runtime_error {
 };
 
 /// Keeps a folder for this process: while it is held, another process that asks for it is refused. It is an
-/// advisory lock on the file `lock` in the folder, which the system lets go when the process ends, however it
-/// ends.
+/// advisory lock on the folder itself, which the system lets go when the process ends, however it ends, and
+/// which no file in the folder can get in the way of. It needs no right to write.
 class FolderLock {
  public:
   /// One lock for each folder, shared by all in this process who take it. Throws `FolderTaken` if another
-  /// process holds the folder. A lock that cannot be had for any other reason, such as a folder that cannot
-  /// be written, is no reason to stop, and holds nothing.
+  /// process holds the folder. A folder that cannot be opened, such as one that cannot be made, is held by
+  /// none: whoever finds it so must not write there.
   static std::shared_ptr<const FolderLock> Take(const std::string& folder);
 
   explicit FolderLock(const std::string& folder);
@@ -28,9 +29,18 @@ class FolderLock {
   ~FolderLock();
 
   bool Held() const { return number_ >= 0; }
+  /// Why it is not held.
+  const std::string& Trouble() const { return trouble_; }
 
  private:
   int number_;
+  std::string trouble_;
+};
+
+/// A file that is there, but is no regular file or is too long to be one that was kept.
+class Unreadable : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
 };
 
 /// The file operations that a save is made of. Each throws `std::system_error` when it fails; tests override
@@ -41,7 +51,12 @@ class Disk {
   /// The machine's own.
   static Disk& Real();
 
+  /// Far longer than any save. A file that passes it is refused whole.
+  static constexpr std::size_t kMostBytes = 8 << 20;
+
   virtual bool Exists(const std::string& path);
+  /// Reads a regular file of at most `kMostBytes`. Anything else, such as a pipe or a device, throws
+  /// `Unreadable` without waiting for it.
   virtual std::string Read(const std::string& file);
   /// Makes the folder and those above it, unless they are there.
   virtual void MakeFolder(const std::string& folder);
@@ -49,7 +64,8 @@ class Disk {
   /// Returns when the file, or the folder's list of names, would survive a power cut.
   virtual void Sync(const std::string& path);
   virtual void Rename(const std::string& from, const std::string& to);
-  /// Keeps the folder for this process while the lock lives; see `FolderLock::Take`. Null holds nothing.
+  /// Keeps the folder for this process while the lock lives; see `FolderLock::Take`. Null for a disk that no
+  /// other process can reach.
   virtual std::shared_ptr<const FolderLock> Hold(const std::string& folder);
 
   /// Gives a file new contents so that, wherever this is cut short, it holds the old ones or the new. The

@@ -1,5 +1,6 @@
 #include "engine/storage/preferences.h"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <iostream>
@@ -10,6 +11,7 @@
 #include <thread>
 #include <utility>
 #include <variant>
+#include <vector>
 
 namespace spruce {
 namespace {
@@ -25,16 +27,157 @@ bool FitsInt(const nlohmann::json& value) {
   return value.is_number_integer() && std::in_range<int>(value.get<std::int64_t>());
 }
 
-/// An entry that is neither an integer nor a string is left out, so that it costs the player only itself.
-Values Parse(const std::string& text) {
-  const auto json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (!json.is_object()) throw std::runtime_error("not a JSON object");
+/// What a file held, and a line for each value of it that could not be read.
+struct Contents {
   Values values;
-  for (const auto& [key, value] : json.items()) {
-    if (value.is_string()) values.emplace(key, value.get<std::string>());
-    if (FitsInt(value)) values.emplace(key, value.get<int>());
+  std::vector<std::string> complaints;
+};
+
+/// The part of the parser's message that tells what was wrong, and where. It quotes what it last read, which
+/// may be long.
+std::string Reason(const nlohmann::json::exception& error) {
+  constexpr std::size_t kMostLength = 200;
+  std::string_view text = error.what();
+  if (const std::size_t start = text.find("] "); start != text.npos) text.remove_prefix(start + 2);
+  return text.size() <= kMostLength ? std::string(text) : std::string(text.substr(0, kMostLength)) + "...";
+}
+
+/// Takes one member. A value that is neither an integer nor a string costs the player only itself.
+void Take(Contents& contents, const std::string& key, const nlohmann::json& value) {
+  if (value.is_string()) {
+    contents.values.insert_or_assign(key, value.get<std::string>());
+  } else if (FitsInt(value)) {
+    contents.values.insert_or_assign(key, value.get<int>());
+  } else {
+    contents.values.erase(key);
+    contents.complaints.push_back("the value of '" + key +
+                                  "' is neither a whole number that fits nor a text");
   }
-  return values;
+}
+
+/// Reads an object member by member, so that a value that cannot be parsed, such as a number too large for
+/// any type, costs only itself. Only the bounds of the members are found here: each key and value is parsed
+/// whole by the JSON parser. Throws with `broken` if the object itself cannot be made out.
+class MemberReader {
+ public:
+  MemberReader(std::string_view text, std::string broken) : text_(text), broken_(std::move(broken)) {}
+
+  Contents Read() {
+    Contents contents;
+    if (text_.starts_with("\xef\xbb\xbf")) at_ = 3;
+    Expect('{');
+    if (!Next('}')) {
+      do ReadMember(contents);
+      while (Next(','));
+      Expect('}');
+    }
+    Skip();
+    if (at_ != text_.size()) Fail();
+    return contents;
+  }
+
+ private:
+  [[noreturn]] void Fail() const { throw std::runtime_error(broken_); }
+
+  void ReadMember(Contents& contents) {
+    Skip();
+    const std::string key = ParseKey(Span(StringEnd()));
+    Expect(':');
+    Skip();
+    const std::string_view value = Span(ValueEnd());
+    try {
+      Take(contents, key, nlohmann::json::parse(value));
+    } catch (const nlohmann::json::exception& error) {
+      contents.values.erase(key);
+      contents.complaints.push_back("the value of '" + key + "' cannot be read (" + Reason(error) + ")");
+    }
+  }
+
+  void Skip() {
+    while (at_ < text_.size() && std::string_view(" \t\n\r").find(text_[at_]) != std::string_view::npos)
+      ++at_;
+  }
+
+  /// Takes the character if it comes next.
+  bool Next(char wanted) {
+    Skip();
+    if (at_ == text_.size() || text_[at_] != wanted) return false;
+    ++at_;
+    return true;
+  }
+
+  void Expect(char wanted) {
+    if (!Next(wanted)) Fail();
+  }
+
+  /// Takes the text up to the end, which is past the last character.
+  std::string_view Span(std::size_t end) {
+    if (end == std::string_view::npos || end <= at_) Fail();
+    const std::string_view span = text_.substr(at_, end - at_);
+    at_ = end;
+    return span;
+  }
+
+  std::string ParseKey(std::string_view quoted) const {
+    try {
+      return nlohmann::json::parse(quoted).get<std::string>();
+    } catch (const nlohmann::json::exception&) {
+      Fail();
+    }
+  }
+
+  /// Past the closing quote of the string that begins here.
+  std::size_t StringEnd(std::size_t from) const {
+    if (from >= text_.size() || text_[from] != '"') return std::string_view::npos;
+    for (std::size_t at = from + 1; at < text_.size(); ++at) {
+      if (text_[at] == '\\') {
+        ++at;
+      } else if (text_[at] == '"') {
+        return at + 1;
+      }
+    }
+    return std::string_view::npos;
+  }
+  std::size_t StringEnd() const { return StringEnd(at_); }
+
+  /// Past the value that begins here: a string, all that its brackets hold, or a word.
+  std::size_t ValueEnd() const {
+    if (at_ >= text_.size()) return std::string_view::npos;
+    if (text_[at_] == '"') return StringEnd();
+    if (text_[at_] != '{' && text_[at_] != '[')
+      return std::min(text_.find_first_of(",}] \t\n\r", at_), text_.size());
+    int depth = 0;
+    for (std::size_t at = at_; at < text_.size(); ++at) {
+      if (text_[at] == '"') {
+        at = StringEnd(at);
+        if (at == std::string_view::npos) break;
+        --at;
+      } else if (text_[at] == '{' || text_[at] == '[') {
+        ++depth;
+      } else if ((text_[at] == '}' || text_[at] == ']') && --depth == 0) {
+        return at + 1;
+      }
+    }
+    return std::string_view::npos;
+  }
+
+  std::string_view text_;
+  std::string broken_;
+  std::size_t at_ = 0;
+};
+
+Contents Parse(const std::string& text) {
+  if (text.find_first_not_of(" \t\n\r") == std::string::npos) throw std::runtime_error("empty");
+  nlohmann::json json;
+  try {
+    json = nlohmann::json::parse(text);
+  } catch (const nlohmann::json::exception& error) {
+    return MemberReader(text, Reason(error)).Read();
+  }
+  if (!json.is_object()) throw std::runtime_error("not a JSON object");
+  Contents contents;
+  for (const auto& [key, value] : json.items()) Take(contents, key, value);
+  return contents;
 }
 
 std::string Print(const Values& values) {
@@ -56,9 +199,12 @@ class Preferences::State {
     if (folder.empty()) return;
     lock_ = disk_.Hold(folder);
     file_ = folder + "/prefs.json";
+    // Whoever does not hold the folder leaves it as it is, for another process may.
+    keeps_ = !lock_ || lock_->Held();
+    if (!keeps_) Tell(lock_->Trouble() + "; progress will not be kept");
     if (lock_ && lock_->Held()) disk_.ClearDrafts(file_);
     Load();
-    writer_ = std::jthread([this](std::stop_token stop) { WriteChanges(stop); });
+    if (keeps_) writer_ = std::jthread([this](std::stop_token stop) { WriteChanges(stop); });
   }
 
   bool Has(std::string_view key) const { return values_.contains(key); }
@@ -74,7 +220,7 @@ class Preferences::State {
     if (const auto found = values_.find(key); found != values_.end() && found->second == value) return;
     const std::lock_guard lock(mutex_);
     values_.insert_or_assign(std::string(key), std::move(value));
-    unsaved_ = !file_.empty();
+    unsaved_ = keeps_;
     wake_.notify_one();
   }
 
@@ -100,11 +246,15 @@ class Preferences::State {
  private:
   void Load() {
     try {
-      if (disk_.Exists(file_)) values_ = Parse(disk_.Read(file_));
+      if (!disk_.Exists(file_)) return;
+      Contents contents = Parse(disk_.Read(file_));
+      for (const std::string& complaint : contents.complaints)
+        Tell("in " + file_ + ", " + complaint + "; it counts as missing");
+      values_ = std::move(contents.values);
     } catch (const std::runtime_error& error) {
       Tell("cannot read " + file_ + " (" + error.what() + "); starting afresh");
       unreadable_ = true;
-      Attempt([this] { ClearTheWay(); });
+      if (keeps_) Attempt([this] { ClearTheWay(); });
     }
   }
 
@@ -145,6 +295,8 @@ class Preferences::State {
   /// Goes last, after the final write.
   std::shared_ptr<const FolderLock> lock_;
   std::string file_;
+  /// Changes go to the file.
+  bool keeps_ = false;
 
   /// Held for a whole write, and taken before `mutex_`, so that snapshots reach the disk in order.
   std::mutex disk_mutex_;

@@ -104,9 +104,20 @@ class Surroundings {
   Trace trace;
   /// What the remote configurations serve when there is no `remote.json`.
   std::string remote = "{}";
+  /// A JSON object of records, whose members are laid over those of the records of the same names in what is
+  /// served, so that a test run can set a few of them and leave `remote.json` as it is. "{}" changes nothing.
+  std::string remote_over = "{}";
 
  private:
-  std::optional<std::string> ReadDataFile(std::string_view name) const;
+  /// A file of the data folder, as read.
+  struct DataText {
+    /// Nothing if there is no such file.
+    std::optional<std::string> text;
+    /// Why the file is not to be used, such as "is not a regular file"; empty if it may be.
+    std::string refusal;
+  };
+
+  DataText ReadDataFile(std::string_view name) const;
   void AppendEvent(const std::string& line) const;
 
   Data settings_;
