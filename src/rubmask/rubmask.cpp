@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/mat2x2.hpp>
 #include <utility>
+#include <vector>
 
 #include "rubmask/triangle.h"
 
@@ -62,6 +64,54 @@ bool MarkVisible(const Plane& alpha, Plane& texels) {
   return any;
 }
 
+/// The object at the top of the scene that holds an object: its character, and not a stage's tools or hints,
+/// or the guide.
+const Object& TopOf(const Object& object) {
+  const Object* top = &object;
+  while (top->Parent() && top->Parent()->Parent()) top = top->Parent().Get();
+  return *top;
+}
+
+std::uint8_t Sample(const Plane& plane, Vec2 share) {
+  const auto texel = [](float at, int size) { return std::clamp(static_cast<int>(at * size), 0, size - 1); };
+  return plane.At(texel(share.x, plane.width), texel(share.y, plane.height));
+}
+
+/// A picture drawn in the world over a card's surface.
+struct Cover {
+  const Quad& quad;
+  float alpha;
+  /// Null for a plain colour.
+  const Plane* picture;
+  Rect around;
+  /// Takes a point, from the lower left corner, to shares of the picture's width and height.
+  glm::mat2 to_share;
+
+  /// Empty if it hides nothing within a rectangle.
+  static std::optional<Cover> Of(const Drawing& drawing, const Rect& within) {
+    const Quad* quad = std::get_if<Quad>(&drawing.shape);
+    if (!quad || drawing.color.a == 0 || (drawing.source && drawing.source->object().GetAbove<Canvas>()))
+      return {};
+    const auto& [low_left, low_right, high_right, high_left] = quad->corners;
+    const Rect around{min(min(low_left, low_right), min(high_right, high_left)),
+                      max(max(low_left, low_right), max(high_right, high_left))};
+    const glm::mat2 sides(low_right - low_left, high_left - low_left);
+    if (!around.Overlaps(within) || glm::determinant(sides) == 0) return {};
+    return Cover{*quad, drawing.color.a, quad->sprite ? &Assets().AlphaOf(quad->sprite) : nullptr, around,
+                 glm::inverse(sides)};
+  }
+
+  /// How much it hides of what lies under a point, from 0 to 1.
+  float Opacity(Vec2 point) const {
+    if (!around.Contains(point)) return 0;
+    const Vec2 share = to_share * (point - quad.corners[0]);
+    if (share.x < 0 || share.y < 0 || share.x > 1 || share.y > 1) return 0;
+    const Vec2 at = quad.part.At(share);
+    return alpha * (picture ? Sample(*picture, at) / 255.f : 1) *
+           (quad.mask ? 1 - Sample(*quad.mask, at) / 255.f : 1);
+  }
+};
+
 }  // namespace
 
 Rubmask::Rubmask() {
@@ -108,7 +158,37 @@ void Rubmask::CreateRenderTexture() {
   counted_ = RenderTexture();
   const Sprite picture = PictureOf(*surfaceRenderer);
   const bool cut_off = Progress == ProgressArea::CutOff && picture;
-  if (!cut_off || !MarkVisible(Assets().AlphaOf(picture), counted_)) std::ranges::fill(counted_.texels, 1);
+  if (cut_off && MarkVisible(Assets().AlphaOf(picture), counted_)) {
+    LeaveOutCovered();
+  } else {
+    std::ranges::fill(counted_.texels, 1);
+  }
+}
+
+void Rubmask::LeaveOutCovered() {
+  const Object& character = TopOf(*Surface);
+  const AtRest resting(character);
+  const DrawList drawn = ComposeWorld(character);
+  const auto surface = std::ranges::find(drawn.drawings, surfaceRenderer.Get(), &Drawing::source);
+  if (surface == drawn.drawings.end()) return;
+  const Rect spread = Apply(Surface->LocalToWorld(), PictureCorners(*surfaceRenderer));
+  std::vector<Cover> covers;
+  for (auto above = std::next(surface); above != drawn.drawings.end(); ++above) {
+    if (const std::optional<Cover> cover = Cover::Of(*above, spread)) covers.push_back(*cover);
+  }
+
+  Plane shown = counted_;
+  for (int y = 0; y < shown.height; ++y) {
+    for (int x = 0; x < shown.width; ++x) {
+      if (!shown.At(x, y)) continue;
+      const Vec2 point(TexelToWorld(x, y));
+      float through = 1;
+      for (const Cover& cover : covers) through *= 1 - cover.Opacity(point);
+      shown.At(x, y) = through * 255 >= kFaintestVisible;
+    }
+  }
+  // A layer hidden all over is measured as if it were not.
+  if (std::ranges::find(shown.texels, 1) != shown.texels.end()) counted_ = std::move(shown);
 }
 
 void Rubmask::chnge() {

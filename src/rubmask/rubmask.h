@@ -78,6 +78,9 @@ class Rubmask : public Component {
  private:
   void Init();
   void CreateRenderTexture();
+  /// Leaves out of the counted texels those that the surface's character hides at rest, with what it draws
+  /// over the surface: nobody can see them, so nobody should have to work on them.
+  void LeaveOutCovered();
   std::optional<Vec2> ScratchPoint(Vec2 screen) const;
   Vec2 ToPixels(Vec3 world) const;
   Core::Brush CurrentBrush() const { return {Eraser, BrushScale, _mode}; }

@@ -176,6 +176,60 @@ TEST_F(RubmaskTest, OnlyWhatShowsCountsForProgress) {
   }
 }
 
+/// The disc of `kCard` on a face whose lid, a unit square, hides its upper half but for a blink, and whose
+/// card is made while the lid is squeezed shut. A tool and a veil lie over the lower half.
+constexpr char kLidded[] = R"(
+Camera: {pos: [0, 0, -10], Camera: {}}
+Tip: {}
+Face:
+  children:
+    Layer: {sprite: brushes/firm, alpha: 0}
+    Eyes:
+      Animator: {states: {Blink: {loop: true, tracks: {.scale: {0: 1, 0.1: [1, 0.001], 0.5: [1, 0.001], 0.6: 1}}}}}
+      children:
+        Lid: {pos: [0, 1], MeshRenderer: {size: 2}}
+    Veil: {pos: [1, -1], MeshRenderer: {size: 2, alpha: 0.9}}
+Tool: {pos: [-1, -1], order: 40, MeshRenderer: {size: 2}}
+Card:
+  active: false
+  EraseProgress: {Card: .}
+  Rubmask: {Surface: Layer, BrushPos: Tip, Eraser: brushes/firm, BrushScale: 0.5}
+)";
+
+TEST_F(RubmaskTest, WhatTheCharacterHidesAtRestDoesNotCount) {
+  Open(kLidded);
+  Pass(0.3f);
+  const Ref<Object> eyes = At("Face/Eyes");
+  ASSERT_LT(eyes->LocalScale().y, 0.01f);
+  At("Card")->SetActive(true);
+  Steps();
+  EXPECT_LT(eyes->LocalScale().y, 0.01f) << "the blink goes on";
+
+  const auto counted = [&](Vec2 world) {
+    const Plane& texels = card->CountedTexels();
+    for (int y = 0; y < texels.height; ++y)
+      for (int x = 0; x < texels.width; ++x)
+        if (glm::distance(Vec2(card->TexelToWorld(x, y)), world) < 0.03f) return texels.At(x, y) == 1;
+    return false;
+  };
+  EXPECT_FALSE(counted({0, 0.5f})) << "under the lid";
+  EXPECT_TRUE(counted({-0.5f, -0.5f})) << "under a tool, which is not the character's";
+  EXPECT_TRUE(counted({0.5f, -0.5f})) << "under the veil, through which it shows";
+
+  // Rubbed below the lid, it is done.
+  for (const Vec2 tip : {Vec2(-1.2f, -0.5f), Vec2(1.2f, -0.5f)}) Hold(tip);
+  EXPECT_GT(progress->GetProgress(), 0.8f);
+}
+
+TEST_F(RubmaskTest, ALayerHiddenAllOverStillCountsAsAWhole) {
+  std::string scene = kLidded;
+  scene.replace(scene.find("size: 2"), 7, "size: 9");
+  Open(scene);
+  At("Card")->SetActive(true);
+  Steps();
+  EXPECT_THAT(card->CountedTexels().texels, testing::Contains(1));
+}
+
 TEST_F(RubmaskTest, CompletionStopsTheReportsOnlyForAListener) {
   Open();
   Steps();

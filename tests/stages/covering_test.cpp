@@ -111,6 +111,32 @@ TEST_F(CoveringTest, TheConcealerNeedsBothEyesAndCountsEachOnce) {
   }
 }
 
+TEST_F(CoveringTest, TheConcealerEndsOnceAllThatShowsOfTheCirclesIsRubbedOff) {
+  Open(
+      "Face: {children: {Old: {sprite: characters/witch/dark-l}, New: {sprite: characters/witch/dark-r}}}\n"
+      "Rig: {template: stages/concealer, with: {left: Old, right: New, next: [Done.SetActive(true)]}}");
+  // The upper half of each circle lies under an eye.
+  std::vector<Rect> shown;
+  for (const std::string_view circle : {"Face/Old", "Face/New"}) {
+    const Rect whole = At<SpriteRenderer>(circle)->WorldBounds();
+    Object& eye = At("Face")->AddChild("Eye");
+    eye.SetPosition({whole.Centre().x, whole.max.y, 0});
+    eye.Add<MeshRenderer>().size = whole.Size();
+    shown.push_back({whole.min, {whole.max.x, whole.Centre().y}});
+  }
+  At("Rig")->SetActive(true);
+  Pass(3);
+
+  Grab("Rig/ConcelerBrush");
+  for (const Rect& part : shown) {
+    for (float y = part.min.y; y < part.max.y; y += 0.1f) {
+      for (float x = part.min.x; x < part.max.x; x += 0.1f) DragTo({x, y, 0});
+    }
+  }
+  Pass(3);
+  EXPECT_TRUE(Done());
+}
+
 TEST_F(CoveringTest, TheBottlePoursWithinReachAndTheSpongeWaitsForTheLastDrop) {
   const struct {
     std::string_view rig;

@@ -175,10 +175,27 @@ void Animator::Animate() {
   const bool over = Reached(to, state.seconds);
   time_ = over ? 0 : to;
   ended_ = over && !state.loop;
-  for (const auto& track : state.tracks) track(over ? state.seconds : static_cast<float>(to));
+  posed_ = Pose{state_, over ? state.seconds : static_cast<float>(to)};
+  Apply(*posed_);
   for (const auto& [moment, event] : state.events) {
     if (Reached(to, moment) && (from == 0 || !Reached(from, moment))) event.Raise();
   }
+}
+
+void Animator::Apply(Pose pose) const {
+  for (const auto& track : states_[pose.state].tracks) track(pose.time);
+}
+
+AtRest::AtRest(const Object& top) {
+  top.Collect(looping_);
+  std::erase_if(looping_, [](const Ref<Animator>& animator) {
+    return !animator->posed_ || !animator->states_[animator->posed_->state].loop;
+  });
+  for (const Ref<Animator>& animator : looping_) animator->Apply({animator->posed_->state, 0});
+}
+
+AtRest::~AtRest() {
+  for (const Ref<Animator>& animator : looping_) animator->Apply(*animator->posed_);
 }
 
 }  // namespace spruce

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -43,13 +44,38 @@ class Animator : public Component {
   void Animate() override;
 
  private:
+  friend class AtRest;
+
+  /// A moment of a state.
+  struct Pose {
+    std::size_t state = 0;
+    float time = 0;
+  };
+
   void Enter(std::size_t state);
+  void Apply(Pose pose) const;
 
   std::vector<AnimatorState> states_;
   std::set<std::string, std::less<>> raised_;
   std::size_t state_ = 0;
   double time_ = 0;
   bool ended_ = false;
+  /// The moment at which it last posed its objects, if it has.
+  std::optional<Pose> posed_;
+};
+
+/// While it lives, each running animator below an object that last posed its objects in a loop holds them as
+/// the loop begins, and then poses them back. So a character is seen at rest, as it is most of the time: with
+/// its eyes open, and not caught in a blink.
+class AtRest {
+ public:
+  explicit AtRest(const Object& top);
+  ~AtRest();
+  AtRest(const AtRest&) = delete;
+  AtRest& operator=(const AtRest&) = delete;
+
+ private:
+  std::vector<Ref<Animator>> looping_;
 };
 
 }  // namespace spruce

@@ -42,6 +42,19 @@ DrawList ComposeFrame() {
   return list;
 }
 
+DrawList ComposeWorld(const Object& top) {
+  constexpr float kFar = 1e9f;
+  DrawList list;
+  const Pen pen{.list = list,
+                .world_to_screen = Mat4(1),
+                .local_to_world = top.Parent() ? top.Parent()->LocalToWorld() : Mat4(1),
+                .clip = Rect::Around({}, Vec2(2 * kFar)),
+                .keep_clear = true};
+  DrawTree(top, pen);
+  std::ranges::stable_sort(list.drawings, {}, &Drawing::order);
+  return list;
+}
+
 void Graphic::Describe(Schema& schema) {
   schema.Field("color", color);
   schema.Field("alpha", color.a);
@@ -54,7 +67,7 @@ void Graphic::Describe(Schema& schema) {
 
 void Graphic::Emit(const Pen& pen, std::variant<Quad, Label> shape, Color shade) const {
   const Color shown = Clamped(color) * pen.tint * shade;
-  if (shown.a >= 0.5f / 255)
+  if (shown.a >= 0.5f / 255 || pen.keep_clear)
     pen.list.drawings.push_back({std::move(shape), shown, pen.clip, pen.order + order, this});
 }
 

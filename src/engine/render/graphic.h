@@ -17,6 +17,8 @@ struct Pen {
   Rect clip = kScreen;
   /// The sorting order of the canvas above, to which each graphic adds its own.
   int order = 0;
+  /// Keeps what nothing of is shown, for those who ask where it would be drawn.
+  bool keep_clear = false;
 };
 
 /// A component that has a say in the picture.
@@ -88,5 +90,8 @@ class LineRenderer : public Graphic {
 
 /// The frame that the scene shows now.
 DrawList ComposeFrame();
+/// What an object and all below it draw, in its own order, clear graphics included and in world units,
+/// however far from the screen.
+DrawList ComposeWorld(const Object& top);
 
 }  // namespace spruce
