@@ -177,11 +177,14 @@ void Rubmask::LeaveOutCovered() {
     if (const std::optional<Cover> cover = Cover::Of(*above, spread)) covers.push_back(*cover);
   }
 
+  // The texels lie on a grid in the world.
+  const Vec2 first(TexelToWorld(0, 0)), across = Vec2(TexelToWorld(1, 0)) - first,
+                                        up = Vec2(TexelToWorld(0, 1)) - first;
   Plane shown = counted_;
   for (int y = 0; y < shown.height; ++y) {
     for (int x = 0; x < shown.width; ++x) {
       if (!shown.At(x, y)) continue;
-      const Vec2 point(TexelToWorld(x, y));
+      const Vec2 point = first + across * static_cast<float>(x) + up * static_cast<float>(y);
       float through = 1;
       for (const Cover& cover : covers) through *= 1 - cover.Opacity(point);
       shown.At(x, y) = through * 255 >= kFaintestVisible;
