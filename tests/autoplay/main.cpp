@@ -17,6 +17,7 @@
 #include "autoplay/monkey.h"
 #include "autoplay/player.h"
 #include "autoplay/referee.h"
+#include "autoplay/skin.h"
 #include "shell/level_manager.h"
 
 namespace spruce::autoplay {
@@ -78,6 +79,7 @@ class Run {
     if (!options.unseen) {
       player_.sight = &*sight_;
       changes_.emplace(phone_, *sight_);
+      skin_.emplace(phone_, *sight_, options.habits.verbose);
     }
     phone_.on_progression.push_back([this](const std::string& name, const std::string& step) {
       fmt::print("Progression {} {}\n", name, step);
@@ -155,6 +157,7 @@ class Run {
   Referee referee_;
   std::optional<Sight> sight_;
   std::optional<Changes> changes_;
+  std::optional<Skin> skin_;
   Monkey monkey_{phone_, player_};
   std::optional<Album> album_;
 };
