@@ -2,6 +2,7 @@
 
 #include "stages/common/eye_lens_movement.h"
 #include "stages/common/guide.h"
+#include "stages/common/likeness.h"
 #include "stages/common/tool_drag.h"
 
 namespace spruce {
@@ -10,6 +11,7 @@ void RegisterStageCommon(Catalogue& catalogue) {
   catalogue.Add<EyeLensMovement>("EyeLensMovement");
   catalogue.Add<FollowPointer>("FollowPointer");
   catalogue.Add<Guide>("Guide");
+  catalogue.Add<Likeness>("Likeness");
   catalogue.Add<Strokes>("Strokes");
 }
 

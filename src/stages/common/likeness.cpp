@@ -1,0 +1,28 @@
+#include "stages/common/likeness.h"
+
+namespace spruce {
+
+void Likeness::Describe(Schema& schema) {
+  Graphic::Describe(schema);
+  schema.Field("of", of);
+  schema.Optional("suffix", suffix);
+}
+
+void Likeness::LateUpdate() {
+  color = of->color;
+  if (!of->sprite || !of->Running()) {
+    sprite = nullptr;
+    return;
+  }
+  if (suffix.empty()) {
+    sprite = of->sprite;
+    material = of->material;
+    return;
+  }
+  const std::string name = of->sprite->name + suffix;
+  if (!sprite || sprite->name != name) sprite = Assets().FindSprite(name);
+  // A picture of another shape cannot be seen through the other's mask, so it waits for the painting to end.
+  if (of->material && of->material->mask) color.a = 0;
+}
+
+}  // namespace spruce

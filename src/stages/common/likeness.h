@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "engine/engine.h"
+
+namespace spruce {
+
+/// A sprite that shows what another shows, in the same colour: a closed lid wears the make-up that is on
+/// the open eye, whichever picture a grid has chosen and however far it has faded in. Without a `suffix` it
+/// is the same picture, seen through the same mask. With one, it is the picture of that name followed by the
+/// suffix, which shows once the other is unmasked.
+class Likeness : public SpriteRenderer {
+ public:
+  void Describe(Schema& schema) override;
+  void OnEnable() override { LateUpdate(); }
+  void LateUpdate() override;
+
+ private:
+  Ref<SpriteRenderer> of;
+  std::string suffix;
+};
+
+}  // namespace spruce

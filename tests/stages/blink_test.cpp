@@ -1,0 +1,47 @@
+#include "engine/render/mask.h"
+#include "support/stage_test.h"
+
+namespace spruce {
+namespace {
+
+constexpr std::string_view kArt = "characters/army-female-2/";
+
+/// The pilot with her shadow and lashes on, from the start of her blinking.
+class BlinkTest : public StageTest {
+ protected:
+  void SetUp() override {
+    StageTest::SetUp();
+    Open(
+        "Pilot: {template: characters/army-female-2, override: {ShadowR: {alpha: 1}, Eyes/LashesR: {alpha: "
+        "0.6}}}");
+  }
+
+  static Ref<SpriteRenderer> Closed(std::string_view path) {
+    return At<SpriteRenderer>(fmt::format("Pilot/Eyes/Shut/{}", path));
+  }
+};
+
+TEST_F(BlinkTest, AClosedLidWearsTheMakeUpOfTheOpenOneAsChosenAndOnceItIsPainted) {
+  At<SpriteRenderer>("Pilot/ShadowR")->sprite = Assets().FindSprite(fmt::format("{}shadow-r-3", kArt));
+  Pass(3.7f);
+  ASSERT_TRUE(At("Pilot/Eyes/Shut")->ActiveInHierarchy());
+  const Ref<SpriteRenderer> shadow = Closed("OnLids/ShutShadowR"), lashes = Closed("FoldR/FlapR/TurnR/FoldedR/ShutLashesR");
+  EXPECT_EQ(shadow->sprite->name, fmt::format("{}shadow-r-3-shut", kArt));
+  EXPECT_EQ(shadow->color.a, 1);
+  EXPECT_EQ(lashes->sprite->name, fmt::format("{}lashes-r", kArt));
+  EXPECT_EQ(lashes->color.a, 0.6f);
+
+  // While a card still masks the open shadow, the closed lid waits for it. Folded lashes show what their mask
+  // shows.
+  At<SpriteRenderer>("Pilot/ShadowR")->material =
+      std::make_shared<Material>(Material{{}, std::make_shared<Mask>(1, 1)});
+  const auto masked = std::make_shared<Material>(Material{{}, std::make_shared<Mask>(1, 1)});
+  At<SpriteRenderer>("Pilot/Eyes/LashesR")->material = masked;
+  Pass(3.82f);
+  ASSERT_TRUE(At("Pilot/Eyes/Shut")->ActiveInHierarchy());
+  EXPECT_EQ(shadow->color.a, 0);
+  EXPECT_EQ(lashes->material, masked);
+}
+
+}  // namespace
+}  // namespace spruce
