@@ -35,9 +35,11 @@ std::optional<Rect> Drawn(const DrawList& frame, const Object& tool) {
   return drawn;
 }
 
-std::size_t PixelOf(Vec2 screen) {
-  const glm::ivec2 pixel(glm::floor(screen - kScreen.min));
-  return static_cast<std::size_t>(pixel.y) * static_cast<std::size_t>(kScreenSize.x) + pixel.x;
+/// Whether a place on the screen is among the pixels of a picture that are marked.
+bool Marked(const std::vector<bool>& pixels, Vec2 screen) {
+  const glm::ivec2 pixel(glm::floor(screen - kScreen.min)), size(kScreenSize);
+  return pixel.x >= 0 && pixel.y >= 0 && pixel.x < size.x && pixel.y < size.y &&
+         pixels[pixel.y * size.x + pixel.x];
 }
 
 }  // namespace
@@ -57,7 +59,7 @@ std::optional<std::string> Obstruction(Sight& sight, const Object& tool) {
     const ToolJob& job = drag->Job();
     for (const Vec3 target : job.targets ? job.targets() : std::vector<Vec3>()) {
       const Vec2 at = OnScreen(Vec2(target));
-      if (kScreen.Contains(at) && seen[PixelOf(at)])
+      if (Marked(seen, at))
         return fmt::format("{} rests over a place that {} has to be brought to, at ({:.0f}, {:.0f})",
                            tool.Path(), drag->object().Path(), at.x, at.y);
     }
