@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "autoplay/aim.h"
+#include "autoplay/clearance.h"
 #include "autoplay/eyes.h"
 #include "shell/loading_ad.h"
 #include "stages/common/tool_drag.h"
@@ -96,6 +97,13 @@ bool Player::Act() {
   const Ref<Button> button = ChooseButton();
   if (!handles.empty() && !ControlAt({})) {
     CheckReachable(*handles.front(), habits_.tidy);
+    // A tool waits clear of its work, and of the eyes.
+    if (sight && habits_.tidy) {
+      for (const Ref<PointerTarget>& handle : handles) {
+        if (!dynamic_cast<ToolDrag*>(handle.Get())) continue;
+        if (const auto fault = Obstruction(*sight, handle->object())) throw Stuck(*fault);
+      }
+    }
     dynamic_cast<ToolDrag*>(handles.front().Get()) ? UseTool(handles.front()) : Trace(handles.front());
     return true;
   }

@@ -132,11 +132,11 @@ TEST_F(CloseUpTest, TheClipperComesBackForEveryWormButNotAfterTheLast) {
   Use(kWorms.tool);
   for (int worm = 0; worm < 3; ++worm) {
     EXPECT_FALSE(Done());
-    Use("Rig/Clipper");
+    Use("Rig/ClipperRest/Clipper");
   }
   EXPECT_NEAR(SecondsUntil(Done), 3, 0.1f);
   Pass(1);
-  EXPECT_FALSE(HasDrag("Rig/Clipper"));
+  EXPECT_FALSE(HasDrag("Rig/ClipperRest/Clipper"));
 }
 
 TEST_F(CloseUpTest, SprayCountsOnlyWhileItMovesOverTheBrowAndAddsUpAcrossPresses) {

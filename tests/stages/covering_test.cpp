@@ -173,7 +173,7 @@ TEST_F(CoveringTest, TheMaskIsPaintedWithTheBrushAndThenRubbedOffWithTheRemover)
   Pass(2.1f);
   EXPECT_FALSE(card->InputEnabled) << "the brush is never released, so the stage has to end its stroke";
   EXPECT_EQ(card->Mode(), RubmaskAsset::ScratchMode::Erase);
-  EXPECT_EQ(card->BrushPos, At("Rig/FoamRemover"));
+  EXPECT_EQ(card->BrushPos, At("Rig/Lifted/FoamRemover"));
   EXPECT_FALSE(Done());
 
   const std::size_t events = services->trace.Progression().size();

@@ -118,26 +118,26 @@ TEST_F(LimbsTest, WormLayersComeOffInAnyOrderEachByItsOwnAnimation) {
     EXPECT_FALSE(On("Worms/Hint"));
   }
   EXPECT_FALSE(On("Worms/WormsTool"));
-  EXPECT_TRUE(On("Worms/TubeWorm"));
+  EXPECT_TRUE(On("Worms/TubeRest/TubeWorm"));
 }
 
 TEST_F(LimbsTest, TheWormCreamIsReadyLaterWithItsCapOnAndHealsOneSoreAtATime) {
   for (const auto& [capped, ready] : {std::pair{true, 1.4f}, std::pair{false, 0.5f}}) {
     SkipTo("Worms");
-    At("Worms/TubeWorm/Cap")->SetActive(capped);
+    At("Worms/TubeRest/TubeWorm/Cap")->SetActive(capped);
     Call("Worms.StartTube");
     Pass(ready - 0.1f);
-    EXPECT_FALSE(Draggable("Worms/TubeWorm"));
+    EXPECT_FALSE(Draggable("Worms/TubeRest/TubeWorm"));
     Pass(0.2f);
 
-    Grab("Worms/TubeWorm");
+    Grab("Worms/TubeRest/TubeWorm");
     DragTo(At("Feet/Sole/Patches/Patch2")->Position());
     DragTo(At("Feet/Sole/Patches/Patch1")->Position());
     Release();
     Pass(2.3f);
     EXPECT_FALSE(At<SpriteRenderer>("Feet/Sole/Patches/Patch2/Sore")->Enabled());
     EXPECT_TRUE(At<SpriteRenderer>("Feet/Sole/Patches/Patch1/Sore")->Enabled());
-    EXPECT_TRUE(Draggable("Worms/TubeWorm"));
+    EXPECT_TRUE(Draggable("Worms/TubeRest/TubeWorm"));
   }
 }
 

@@ -1,0 +1,77 @@
+#include "autoplay/clearance.h"
+
+#include <fmt/core.h>
+
+#include <functional>
+
+#include "autoplay/eyes.h"
+#include "stages/common/tool_drag.h"
+
+namespace spruce::autoplay {
+namespace {
+
+constexpr float kBanner = 100, kSlack = 1;
+
+/// Whether a drawing is of an eye: its white, its iris or its lid.
+bool IsEye(const Drawing& drawing) {
+  const Quad* quad = std::get_if<Quad>(&drawing.shape);
+  if (!quad || !quad->sprite) return false;
+  const std::string_view name = quad->sprite->name;
+  const std::string_view layer = name.substr(name.rfind('/') + 1);
+  return layer.starts_with("eye-") || layer.starts_with("lid-") || layer.starts_with("lens-");
+}
+
+/// The box about the pictures of a tool as they are drawn, whatever covers them.
+std::optional<Rect> Drawn(const DrawList& frame, const Object& tool) {
+  std::optional<Rect> drawn;
+  for (const Drawing& drawing : frame.drawings) {
+    const Quad* quad = std::get_if<Quad>(&drawing.shape);
+    if (!quad || drawing.color.a <= 0 || !Within(tool)(drawing)) continue;
+    for (const Vec2 corner : quad->corners) {
+      drawn =
+          drawn ? Rect{glm::min(drawn->min, corner), glm::max(drawn->max, corner)} : Rect::Around(corner, {});
+    }
+  }
+  return drawn;
+}
+
+/// Whether a place on the screen is among the pixels of a picture that are marked.
+bool Marked(const std::vector<bool>& pixels, Vec2 screen) {
+  const glm::ivec2 pixel(glm::floor(screen - kScreen.min)), size(kScreenSize);
+  return pixel.x >= 0 && pixel.y >= 0 && pixel.x < size.x && pixel.y < size.y &&
+         pixels[pixel.y * size.x + pixel.x];
+}
+
+}  // namespace
+
+std::optional<std::string> Obstruction(Sight& sight, const Object& tool) {
+  const DrawList frame = ComposeFrame();
+  constexpr Rect kFree{kScreen.min + Vec2(-kSlack, kBanner - kSlack), kScreen.max + kSlack};
+  if (const std::optional<Rect> drawn = Drawn(frame, tool);
+      drawn && (!kFree.Contains(drawn->min) || !kFree.Contains(drawn->max))) {
+    return fmt::format(
+        "{} rests from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}): off the screen or under the banner", tool.Path(),
+        drawn->min.x, drawn->min.y, drawn->max.x, drawn->max.y);
+  }
+  const std::vector<bool> seen = sight.Where(
+      frame, [](const Drawing&) { return true; }, Within(tool));
+  for (const Ref<ToolDrag>& drag : Scenes().All<ToolDrag>()) {
+    const ToolJob& job = drag->Job();
+    for (const Vec3 target : job.targets ? job.targets() : std::vector<Vec3>()) {
+      const Vec2 at = OnScreen(Vec2(target));
+      if (Marked(seen, at))
+        return fmt::format("{} rests over a place that {} has to be brought to, at ({:.0f}, {:.0f})",
+                           tool.Path(), drag->object().Path(), at.x, at.y);
+    }
+  }
+  const std::vector<bool> eyes = sight.Where(frame, std::not_fn(Within(tool)), IsEye);
+  for (std::size_t i = 0; i < eyes.size(); ++i) {
+    if (!eyes[i] || !seen[i]) continue;
+    const int width = static_cast<int>(kScreenSize.x);
+    const Vec2 at = ScreenAt({static_cast<int>(i) % width, static_cast<int>(i) / width});
+    return fmt::format("{} rests over an eye, at ({:.0f}, {:.0f})", tool.Path(), at.x, at.y);
+  }
+  return std::nullopt;
+}
+
+}  // namespace spruce::autoplay
