@@ -30,6 +30,14 @@ std::vector<Vec2> Layout() {
 
 Ref<Button> RunningButton(std::string_view name) { return Named(name, Scenes().All<Button>()); }
 
+/// Whether a screen still counts down to the reward that it promises, which closing it now would forfeit.
+bool RewardPending(const Object& screen) {
+  std::vector<Ref<Text>> lines;
+  screen.Collect(lines);
+  return std::ranges::any_of(lines,
+                             [](const Ref<Text>& line) { return line->text.starts_with("Reward in"); });
+}
+
 }  // namespace
 
 void Player::ReachMenu() {
@@ -57,17 +65,25 @@ void Player::OpenCard(const std::string& level) {
   const Ref<Button> card = RunningButton(level);
   if (!card) throw Stuck("the menu has no card for " + level);
   const Rect list = card->object().GetAbove<ScrollView>()->Area();
-  // The awning hangs over the top of the list.
-  const auto in_view = [&] {
+  // The awning hangs over the top of the list; a locked card shows its lock, which is its own button.
+  const auto shown = [&] {
     const Rect area = card->Area();
-    return list.Contains(area.min) && list.Contains(area.max) &&
-           ControlAt(area.At({0.5f, 0.9f})).Get() == card.Get();
+    Button* const top = dynamic_cast<Button*>(ControlAt(area.At({0.5f, 0.9f})).Get());
+    return list.Contains(area.min) && list.Contains(area.max) && top &&
+                   IsWithin(top->object(), card->object())
+               ? Ref<Button>(top)
+               : Ref<Button>();
   };
-  for (int swipes = 0; !in_view(); ++swipes) {
+  for (int swipes = 0; !shown(); ++swipes) {
     if (swipes == 20) throw Stuck("the card of " + level + " cannot be scrolled into view");
     const Vec2 half{0, std::clamp(list.Centre().y - card->Area().Centre().y, -600.f, 600.f) / 2};
     phone_.Swipe(list.Centre() - half, list.Centre() + half, 2 * Phone::kHandSpeed);
     Settle();
+  }
+  if (const Ref<Button> lock = shown(); lock != card) {
+    // Its ad lifts the lock.
+    Click(lock);
+    PlayUntil([&] { return shown() == card; });
   }
   Click(card);
   if (Scenes().ActiveName() != level) throw Stuck("the card of " + level + " does not open it");
@@ -117,7 +133,7 @@ Ref<Button> Player::ChooseButton() {
     std::vector<Ref<Button>> found;
     std::ranges::copy_if(visible, back_inserter(found), [&](const Ref<Button>& button) {
       const Ref<Object> object = button->object();
-      return object->tag == tag &&
+      return object->tag == tag && !(tag == "Close" && RewardPending(*object->Parent())) &&
              std::ranges::count(answered_, tag == "Choice" ? object->Parent() : object) == 0;
     });
     return found;
