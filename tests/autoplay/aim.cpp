@@ -312,6 +312,8 @@ Choice Aim::Marks() const {
   return [this, stage, erasing](const Drawing& drawing) {
     const Quad* quad = std::get_if<Quad>(&drawing.shape);
     if (!quad || !drawing.source || drawing.source->object().GetAbove<ToolDrag>()) return false;
+    // Bubbles, drops and sparkles float about the work, and are none of it.
+    if (dynamic_cast<const ParticleSystem*>(drawing.source)) return false;
     // What stands by the tool where it waits holds it, and not its work; a ring, or a glow over the whole
     // place, marks the work wherever the tool waits.
     const Rect box = BoxOf(*quad);
