@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "autoplay/aim.h"
+#include "autoplay/changes.h"
 #include "autoplay/eyes.h"
 #include "shell/loading_ad.h"
 #include "stages/common/tool_drag.h"
@@ -17,6 +18,8 @@ constexpr float kPatience = 20, kLongestHold = 45, kLongestLevel = 900;
 constexpr float kFingertip = 20;
 /// The longest that a player's strokes over what is marked may take to finish a stage.
 constexpr float kLongestRubbing = 10;
+/// How often, in steps, a player who looks sees what a tool at work has done.
+constexpr int kStepsPerGlance = 15;
 /// How long one who sees only the picture watches the hints before taking a tool.
 constexpr float kWatching = 2;
 
@@ -195,6 +198,8 @@ void Player::Work(Ref<Component> worker, Vec2 grip) {
                  start - offered_ + *seen, *seen);
   }
   aim.Look();
+  std::optional<WorkSeen> seen_work;
+  if (sight) seen_work.emplace(*sight);
   if (drag) {
     const Collider::Shape box = GripOf(*drag);
     grip = PressOn(*tool, grip, std::min(length(box.half_x), length(box.half_y)), false);
@@ -207,10 +212,12 @@ void Player::Work(Ref<Component> worker, Vec2 grip) {
     const std::optional<Aim::Move> move = aim.Next();
     if (!move) break;
     phone_.MoveTowards(phone_.Finger() + move->way, move->pixels_per_second);
+    if (seen_work && Time().frame % kStepsPerGlance == 0) seen_work->Glance();
     if (phone_.Now() - start > 1.4f && !std::exchange(shown, true)) Moment(caption + "-at-work");
     if (phone_.Now() - start > kLongestHold) throw Stuck("working with " + caption + " leads nowhere");
   }
   if (phone_.Now() - start < 1.5f * kStep) throw Stuck("there is nothing to do with " + caption);
+  if (seen_work && tool) seen_work->Check(*tool);
   if (aim.Stroked() > 0) {
     const std::string stage = StepOf(*tool);
     if (rubbed_.empty() || rubbed_.back().first != stage) rubbed_.emplace_back(stage, 0);
