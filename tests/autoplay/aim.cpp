@@ -44,23 +44,30 @@ constexpr std::string_view kRing = "ring";
 /// How long a player looks on at a stage that goes on when nothing is seen left to do.
 constexpr float kDoubt = 1;
 
-/// Whether a drawing is the guide hand, which shows the way but is no part of the work.
-bool IsHand(const Drawing& drawing) {
-  const Quad* quad = std::get_if<Quad>(&drawing.shape);
-  return quad && quad->sprite && quad->sprite->name == "effects/hand";
-}
-
-/// Where the point of the guide hand is, if it is drawn.
-std::optional<Vec2> HandPoint(const DrawList& frame) {
+/// Where the faint copy of a tool that the guide hand carries shows the tool's working point, on the screen;
+/// empty unless a copy of this tool shows. Each of its pictures stands where the tool's own would, moved as
+/// the tool would be.
+std::optional<Vec2> CopiedPoint(const DrawList& frame, const Object& tool) {
+  std::vector<const Drawing*> own;
   for (const Drawing& drawing : frame.drawings) {
-    if (!IsHand(drawing) || drawing.color.a <= 0) continue;
-    const Quad& quad = std::get<Quad>(drawing.shape);
-    const Rect& rect = quad.sprite->rect;
-    const Vec2 share = -rect.min / rect.Size();
-    return quad.corners[0] + (quad.corners[1] - quad.corners[0]) * share.x +
-           (quad.corners[3] - quad.corners[0]) * share.y;
+    if (std::get_if<Quad>(&drawing.shape) && Within(tool)(drawing)) own.push_back(&drawing);
   }
-  return std::nullopt;
+  Vec2 moved{};
+  int pictures = 0;
+  for (const Drawing& drawing : frame.drawings) {
+    const Quad* quad = std::get_if<Quad>(&drawing.shape);
+    if (!quad || !quad->sprite || drawing.color.a <= 0 || !drawing.source ||
+        !drawing.source->object().GetAbove<Guide>() || quad->sprite->name == "effects/hand")
+      continue;
+    const auto original = std::ranges::find_if(
+        own, [&](const Drawing* mine) { return std::get<Quad>(mine->shape).sprite == quad->sprite; });
+    // A copy of some other tool.
+    if (original == own.end()) return std::nullopt;
+    moved += quad->corners[0] - std::get<Quad>((*original)->shape).corners[0];
+    ++pictures;
+  }
+  if (pictures == 0) return std::nullopt;
+  return OnScreen(tool.Position()) + moved / static_cast<float>(pictures);
 }
 
 /// Whether a drawing is a ring, which marks a place to work.
@@ -177,7 +184,7 @@ std::optional<Aim::Move> Aim::AtTarget() {
   // The hand showed the way to the first place only; the rest are found by what marks them.
   if (carried_to_ && shown_target_ != targets.front()) carried_to_.reset();
   const Vec2 target =
-      sight_ ? MarkOf(carried_to_.value_or(OnScreen(targets.front()))) : OnScreen(Vec2(targets.front()));
+      sight_ ? MarkOf(OnScreen(carried_to_.value_or(targets.front()))) : OnScreen(targets.front());
   return Move{target + OnScreen(tremor) - OnScreen({}) - OnScreen(tool_->Position()), Phone::kHandSpeed};
 }
 
@@ -234,22 +241,15 @@ std::optional<Aim::Move> Aim::OverCard() {
 }
 
 bool Aim::Watch() {
-  const DrawList frame = ComposeFrame();
-  const std::optional<Vec2> point = HandPoint(frame);
+  const std::optional<Vec2> point = CopiedPoint(ComposeFrame(), *tool_);
   if (!point) return false;
-  if (!hand_from_) {
-    // The hand shows this tool from where it takes hold of it; until then it shows some other.
-    const bool on_tool = std::ranges::any_of(frame.drawings, [&](const Drawing& drawing) {
-      const Quad* quad = std::get_if<Quad>(&drawing.shape);
-      return quad && Within(*tool_)(drawing) && BoxOf(*quad).Contains(*point);
-    });
-    if (!on_tool) return false;
-    hand_from_ = hand_last_ = point;
-  }
-  const bool carried = distance(*hand_from_, *point) > kShownWay;
-  if (carried && distance(*hand_last_, *point) < kAtRest) hand_to_ = point;
-  hand_last_ = point;
-  return bool{hand_to_};
+  // Kept in the scene's places, for the camera may be moving; compared on the screen as it is now.
+  const Vec2 place(Camera::Main()->ScreenToWorld(*point));
+  if (!copy_from_) copy_from_ = copy_last_ = place;
+  const bool carried = distance(OnScreen(*copy_from_), *point) > kShownWay;
+  if (carried && distance(OnScreen(*copy_last_), *point) < kAtRest) carried_to_ = place;
+  copy_last_ = place;
+  return bool{carried_to_};
 }
 
 void Aim::Look() {
@@ -258,9 +258,8 @@ void Aim::Look() {
   const std::vector<Vec3> targets = drag && drag->Job().targets ? drag->Job().targets() : std::vector<Vec3>();
   if (!targets.empty()) {
     shown_target_ = targets.front();
-    // The hand carried the tool as far as it moved; the tool's point goes there.
-    if (hand_to_) carried_to_ = OnScreen(tool_->Position()) + *hand_to_ - *hand_from_;
-    FindMark(carried_to_.value_or(OnScreen(Vec2(targets.front()))));
+    // Where the copy took the tool's point, the tool's point goes.
+    FindMark(OnScreen(carried_to_.value_or(targets.front())));
   } else {
     for (const Drawing& drawing : ComposeFrame().drawings) {
       const Quad* quad = std::get_if<Quad>(&drawing.shape);
@@ -313,6 +312,8 @@ Choice Aim::Marks() const {
   return [this, stage, erasing](const Drawing& drawing) {
     const Quad* quad = std::get_if<Quad>(&drawing.shape);
     if (!quad || !drawing.source || drawing.source->object().GetAbove<ToolDrag>()) return false;
+    // Bubbles, drops and sparkles float about the work, and are none of it.
+    if (dynamic_cast<const ParticleSystem*>(drawing.source)) return false;
     // What stands by the tool where it waits holds it, and not its work; a ring, or a glow over the whole
     // place, marks the work wherever the tool waits.
     const Rect box = BoxOf(*quad);

@@ -28,8 +28,8 @@ class Aim {
 
   /// One glance, while the tool waits, at the hand that shows where it goes; true once that has been seen.
   bool Watch();
-  /// Whether the hand has been seen taking hold of the tool.
-  bool HandSeen() const { return hand_from_.has_value(); }
+  /// Whether the hand has been seen carrying a copy of the tool.
+  bool HandSeen() const { return copy_from_.has_value(); }
   /// Takes in, before the tool is taken, what marks where it has to go: a hint may go once it is held.
   void Look();
   /// Nothing if the tool has no work left.
@@ -70,10 +70,9 @@ class Aim {
   Sight* sight_ = nullptr;
   float stroked_ = 0;
   std::optional<std::pair<Vec2, Vec2>> mark_;
-  /// Where the guide hand was first seen, where it was last, and where it took the tool.
-  std::optional<Vec2> hand_from_, hand_last_, hand_to_;
-  /// Where the hand, by the way it went, showed the tool's point to go.
-  std::optional<Vec2> carried_to_;
+  /// Where the copy of the tool that the guide hand carries showed its working point first and last, and
+  /// where it came to rest, in the scene.
+  std::optional<Vec2> copy_from_, copy_last_, carried_to_;
   /// The place that the tool had to reach when the hand showed the way.
   std::optional<Vec3> shown_target_;
   /// The pixels that marked the work before the tool was taken, and the picture as it was taken.

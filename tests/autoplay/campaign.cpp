@@ -83,7 +83,10 @@ void PlayCampaign(Player& player, Referee& referee) {
   }
   if (finished == 0) {
     if (Prefs().GetInt("RateUs") != 1 && !Prefs().HasKey("RateStar")) throw Stuck("no rating was asked for");
-    if (player.habits().offers == Offers::kTake) CheckNothingMissed(referee);
+    // A short order leaves some stages unplayed.
+    const bool whole = std::ranges::all_of(
+        kLevels, [&](const LevelEntry& level) { return std::ranges::count(order, level.scene) > 0; });
+    if (whole && player.habits().offers == Offers::kTake) CheckNothingMissed(referee);
   }
   player.PressPlay();
   player.PlayUntil([&] { return referee.AnyStepEnded(); });

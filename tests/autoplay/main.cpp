@@ -18,6 +18,7 @@
 #include "autoplay/player.h"
 #include "autoplay/referee.h"
 #include "autoplay/skin.h"
+#include "monetization/remote_settings.h"
 #include "shell/level_manager.h"
 
 namespace spruce::autoplay {
@@ -31,7 +32,7 @@ const std::map<std::string, int> kAdDelays{{"due", 0}, {"often", 15}, {"never", 
 struct Options {
   std::string Title() const { return campaign ? "Campaign" : level + fs::path(scene).stem().string(); }
 
-  std::string level, scene, ads = "never", data_dir, shots;
+  std::string level, scene, ads = "never", data_dir, shots, order;
   bool campaign = false, unseen = false;
   float film = 0, monkey = 0;
   Habits habits;
@@ -47,6 +48,12 @@ class DataFolder {
       if (!mkdtemp(path.data())) throw std::runtime_error("cannot make a data folder");
     }
     fs::create_directories(path);
+    if (!options.order.empty()) {
+      // Cached as an earlier launch leaves what it fetched; a launch takes the order that it has cached.
+      AdsRemoteSettings remote;
+      remote.levelOrder = options.order;
+      Preferences(path).SetString("RemoteValues", remote.ToJson());
+    }
     if (options.campaign) return;
     Preferences prefs(path);
     prefs.SetInt("PrivacyPolicy", 1);
@@ -184,6 +191,7 @@ int Main(int argc, char** argv) {
       ->excludes(campaign);
   app.add_option("--seed", options.habits.seed, "Seeds the game and the player");
   app.add_option("--data-dir", options.data_dir, "The data folder; a temporary one otherwise");
+  app.add_option("--order", options.order, "A level order, such as Hand,Witch, cached as if fetched before");
   app.add_option("--shots", options.shots, "A folder for pictures of every step and their contact sheet");
   app.add_option("--film", options.film, "Take the pictures this many seconds apart instead");
   app.add_flag("--blind", options.habits.blind,

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "autoplay/aim.h"
+#include "autoplay/changes.h"
 #include "autoplay/clearance.h"
 #include "autoplay/eyes.h"
 #include "shell/loading_ad.h"
@@ -18,6 +19,8 @@ constexpr float kPatience = 20, kLongestHold = 45, kLongestLevel = 900;
 constexpr float kFingertip = 20;
 /// The longest that a player's strokes over what is marked may take to finish a stage.
 constexpr float kLongestRubbing = 10;
+/// How often, in steps, a player who looks sees what a tool at work has done.
+constexpr int kStepsPerGlance = 15;
 /// How long one who sees only the picture watches the hints before taking a tool.
 constexpr float kWatching = 2;
 
@@ -30,6 +33,14 @@ std::vector<Vec2> Layout() {
 }
 
 Ref<Button> RunningButton(std::string_view name) { return Named(name, Scenes().All<Button>()); }
+
+/// Whether a screen still counts down to the reward that it promises, which closing it now would forfeit.
+bool RewardPending(const Object& screen) {
+  std::vector<Ref<Text>> lines;
+  screen.Collect(lines);
+  return std::ranges::any_of(lines,
+                             [](const Ref<Text>& line) { return line->text.starts_with("Reward in"); });
+}
 
 }  // namespace
 
@@ -58,17 +69,25 @@ void Player::OpenCard(const std::string& level) {
   const Ref<Button> card = RunningButton(level);
   if (!card) throw Stuck("the menu has no card for " + level);
   const Rect list = card->object().GetAbove<ScrollView>()->Area();
-  // The awning hangs over the top of the list.
-  const auto in_view = [&] {
+  // The awning hangs over the top of the list; a locked card shows its lock, which is its own button.
+  const auto shown = [&] {
     const Rect area = card->Area();
-    return list.Contains(area.min) && list.Contains(area.max) &&
-           ControlAt(area.At({0.5f, 0.9f})).Get() == card.Get();
+    Button* const top = dynamic_cast<Button*>(ControlAt(area.At({0.5f, 0.9f})).Get());
+    return list.Contains(area.min) && list.Contains(area.max) && top &&
+                   IsWithin(top->object(), card->object())
+               ? Ref<Button>(top)
+               : Ref<Button>();
   };
-  for (int swipes = 0; !in_view(); ++swipes) {
+  for (int swipes = 0; !shown(); ++swipes) {
     if (swipes == 20) throw Stuck("the card of " + level + " cannot be scrolled into view");
     const Vec2 half{0, std::clamp(list.Centre().y - card->Area().Centre().y, -600.f, 600.f) / 2};
     phone_.Swipe(list.Centre() - half, list.Centre() + half, 2 * Phone::kHandSpeed);
     Settle();
+  }
+  if (const Ref<Button> lock = shown(); lock != card) {
+    // Its ad lifts the lock.
+    Click(lock);
+    PlayUntil([&] { return shown() == card; });
   }
   Click(card);
   if (Scenes().ActiveName() != level) throw Stuck("the card of " + level + " does not open it");
@@ -125,7 +144,7 @@ Ref<Button> Player::ChooseButton() {
     std::vector<Ref<Button>> found;
     std::ranges::copy_if(visible, back_inserter(found), [&](const Ref<Button>& button) {
       const Ref<Object> object = button->object();
-      return object->tag == tag &&
+      return object->tag == tag && !(tag == "Close" && RewardPending(*object->Parent())) &&
              std::ranges::count(answered_, tag == "Choice" ? object->Parent() : object) == 0;
     });
     return found;
@@ -187,6 +206,8 @@ void Player::Work(Ref<Component> worker, Vec2 grip) {
                  start - offered_ + *seen, *seen);
   }
   aim.Look();
+  std::optional<WorkSeen> seen_work;
+  if (sight) seen_work.emplace(*sight);
   if (drag) {
     const Collider::Shape box = GripOf(*drag);
     grip = PressOn(*tool, grip, std::min(length(box.half_x), length(box.half_y)), false);
@@ -199,10 +220,12 @@ void Player::Work(Ref<Component> worker, Vec2 grip) {
     const std::optional<Aim::Move> move = aim.Next();
     if (!move) break;
     phone_.MoveTowards(phone_.Finger() + move->way, move->pixels_per_second);
+    if (seen_work && Time().frame % kStepsPerGlance == 0) seen_work->Glance();
     if (phone_.Now() - start > 1.4f && !std::exchange(shown, true)) Moment(caption + "-at-work");
     if (phone_.Now() - start > kLongestHold) throw Stuck("working with " + caption + " leads nowhere");
   }
   if (phone_.Now() - start < 1.5f * kStep) throw Stuck("there is nothing to do with " + caption);
+  if (seen_work && tool) seen_work->Check(*tool);
   if (aim.Stroked() > 0) {
     const std::string stage = StepOf(*tool);
     if (rubbed_.empty() || rubbed_.back().first != stage) rubbed_.emplace_back(stage, 0);
