@@ -142,6 +142,18 @@ bool AnotherHand(const SpriteRenderer& ours) {
   return false;
 }
 
+/// Gives a part of the guide's copy the pose of a picture in the world, about a point: its turn, and its size
+/// along each of its own sides, which are mirrored where the picture stands under a mirrored holder.
+void PoseAs(Object& part, const Object& picture, Vec3 about) {
+  const Mat4 world = picture.LocalToWorld();
+  const Vec2 side_x(world[0]), side_y(world[1]);
+  const bool mirrored = side_x.x * side_y.y - side_x.y * side_y.x < 0;
+  const Vec2 along = mirrored ? -side_x : side_x;
+  part.SetLocalPosition(picture.Position() - about);
+  part.SetLocalRotation(FromEuler({0, 0, std::atan2(along.y, along.x) * 180 / std::numbers::pi_v<float>}));
+  part.SetLocalScale({mirrored ? -length(side_x) : length(side_x), length(side_y), 1});
+}
+
 float Smooth(float t) {
   t = std::clamp(t, 0.f, 1.f);
   return t * t * (3 - 2 * t);
@@ -221,9 +233,7 @@ void Guide::Show(Lesson lesson) {
     if (!picture->sprite || picture->color.a <= 0) continue;
     const Object& from = picture->object();
     Object& part = ghost_->AddChild("Ghost");
-    part.SetLocalPosition(from.Position() - tool.Position());
-    part.SetLocalRotation(from.Rotation());
-    part.SetLocalScale(from.WorldScale());
+    PoseAs(part, from, tool.Position());
     SpriteRenderer& copy = part.Add<SpriteRenderer>();
     copy.sprite = picture->sprite;
     copy.flip_y = picture->flip_y;
