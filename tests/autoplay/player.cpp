@@ -224,7 +224,9 @@ void Player::Work(Ref<Component> worker, Vec2 grip) {
     if (phone_.Now() - start > 1.4f && !std::exchange(shown, true)) Moment(caption + "-at-work");
     if (phone_.Now() - start > kLongestHold) throw Stuck("working with " + caption + " leads nowhere");
   }
-  if (phone_.Now() - start < 1.5f * kStep) throw Stuck("there is nothing to do with " + caption);
+  // A worker that has gone, with its scene, was not left idle.
+  if (phone_.Now() - start < 1.5f * kStep && worker && worker->Running())
+    throw Stuck("there is nothing to do with " + caption);
   if (seen_work && tool) seen_work->Check(*tool);
   if (aim.Stroked() > 0) {
     const std::string stage = StepOf(*tool);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "autoplay/eyes.h"
+#include "shell/loading_ad.h"
 #include "stages/common/stage.h"
 
 namespace spruce::autoplay {
@@ -22,6 +23,23 @@ std::set<std::string> WaitingSteps() {
     if (next.tag == "Next" && IsWithin(button->object(), Scenes().Root())) steps.insert(StepOf(next));
   }
   return steps;
+}
+
+/// Whether a stage has handed over, and the game waits for its Next.
+bool HandOverWaits() {
+  const Ref<LoadingAd>& overlay = LoadingAd::_instance;
+  return overlay && overlay->NextBtn && overlay->NextBtn->ActiveInHierarchy();
+}
+
+/// The rings that mark work to do, as they show on the screen.
+std::vector<Ref<SpriteRenderer>> ShownRings() {
+  std::vector<Ref<SpriteRenderer>> rings;
+  for (const Ref<SpriteRenderer>& sprite : Scenes().All<SpriteRenderer>()) {
+    const std::string_view name = sprite->sprite ? std::string_view(sprite->sprite->name) : "";
+    if ((name == "effects/ring" || name == "effects/slim-ring") && sprite->color.a > 0)
+      rings.push_back(sprite);
+  }
+  return rings;
 }
 
 }  // namespace
@@ -63,6 +81,11 @@ std::vector<std::string> Referee::Faults() const {
   const std::set<std::string> steps = WaitingSteps();
   std::vector<std::string> faults;
   if (steps.size() > 1) faults.push_back(fmt::format("{} wait at once", fmt::join(steps, " and ")));
+  // Once a stage has handed over, nothing is left to do until Next, and nothing may say otherwise.
+  if (HandOverWaits()) {
+    for (const Ref<SpriteRenderer>& ring : ShownRings())
+      faults.push_back(ring->object().Path() + " still marks work while Next waits");
+  }
   // A tool may work on by itself, but not once the game is waiting for the player again.
   if (steps.empty() || Pointer().Held()) return faults;
   for (const Ref<AudioSource>& source : Scenes().All<AudioSource>()) {

@@ -10,7 +10,8 @@
 namespace spruce::autoplay {
 
 /// Watches a run for what must never happen, however the game is played, and throws `Stuck` when it does: a
-/// step that ends twice, two steps on the screen together, or a sound that has been left on.
+/// step that ends twice, two steps on the screen together, a sound that has been left on, or a ring that
+/// still marks work once its stage has handed over.
 class Referee {
  public:
   explicit Referee(Phone& phone);

@@ -132,7 +132,7 @@ TEST_F(PluckingTest, EachFirstToolRestsAtItsSetsPlaceAndHasItsSetsReach) {
   }
 }
 
-TEST_F(PluckingTest, OnlyTheMakeoverOintmentLeavesNoTreatedPatch) {
+TEST_F(PluckingTest, OnlyTheMakeoverOintmentLeavesNoTreatedPatchAndNoHeadShowsAsTheBlobFades) {
   const struct {
     std::string_view rig, ailment;
     float blob, patch;
@@ -143,7 +143,11 @@ TEST_F(PluckingTest, OnlyTheMakeoverOintmentLeavesNoTreatedPatch) {
     SCOPED_TRACE(c.rig);
     Open(Rig(c.rig, "pimple", c.ailment));
     for (const char* tool : {"Rig/PinTool", "Rig/BlisterTool", "Rig/OintTube"}) Use(tool, "Ail/Spot");
-    Pass(3.3f);
+    // The burst pimple has gone under the full blob, which is about to fade.
+    Pass(2.4f);
+    EXPECT_FALSE(At("Ail/Spot/Burst")->ActiveSelf());
+    EXPECT_FALSE(At("Ail/Spot/Head")->ActiveSelf());
+    Pass(0.9f);
     EXPECT_FALSE(Done());
     Pass(0.4f);
     EXPECT_TRUE(Done());

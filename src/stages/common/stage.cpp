@@ -19,6 +19,7 @@ void StageCamera::Frame(float seconds) const {
 }
 
 void Stage::Describe(Schema& schema) {
+  schema.Field("HandingOver", HandingOver);
   schema.Method("RestartScene", [] { Scenes().Load(0); });
 }
 
@@ -38,6 +39,7 @@ void Stage::Finish(std::string label, std::function<void()> callback, Exit exit)
     callback();
     if (exit.from == Exit::From::kCallback) Destroy(stage, exit.seconds);
   };
+  HandingOver.Raise();
   HandOver(action, std::move(label));
   if (exit.from == Exit::From::kHandOver) Destroy(stage, exit.seconds);
 }

@@ -62,6 +62,11 @@ class Stage : public Component {
   void Finish(std::string label, const Event& done, Exit exit, std::vector<Ref<Object>> cards = {});
   /// The same with a callback of the stage's own, which may run when the stage is gone.
   void Finish(std::string label, std::function<void()> callback, Exit exit);
+
+ private:
+  /// Raised as the hand-over starts, whose callback may wait for Next: what marks the work as still to do
+  /// goes here rather than with the completion event.
+  Event HandingOver;
 };
 
 inline SoundManagerObj& Sounds() { return *SoundManagerObj::instance; }
