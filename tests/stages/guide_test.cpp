@@ -111,6 +111,28 @@ TEST_F(GuideTest, RubsAToolThatWorksByMovingAcrossItsTargetAndNeverHoldsItStill)
   EXPECT_GT(high, 0.3f);
 }
 
+TEST_F(GuideTest, BringsAToolShortOfATargetAtTheEdgeSoThatItsCopyStaysOnTheScreen) {
+  // A pimple at the right edge, where the pin brought right onto it would stand partly off the screen.
+  Open(
+      "A: {template: ailments/large-pimple, pos: [4.3, 0]}\n"
+      "Rig: {template: stages/large-pop, active: true, with: {pimple: A, next: [Done.SetActive(true)]}}",
+      "Witch");
+  ASSERT_TRUE(ShowsWithin(4));
+  Pass(1.3f);
+  ASSERT_TRUE(Shown());
+  const Ref<Object> ghost = At("Level/Guide/Ghost");
+  std::vector<Ref<SpriteRenderer>> copies;
+  ghost->Collect(copies);
+  ASSERT_FALSE(copies.empty());
+  for (const Ref<SpriteRenderer>& copy : copies) {
+    EXPECT_LT(OnScreen(Vec3(copy->WorldBounds().max, 0)).x, kScreen.max.x + 1) << copy->object().Path();
+  }
+  // Its point still comes well within reach, where the pin pops it.
+  const float shy = distance(Vec2(ghost->Position()), Vec2(At("A/Spot")->Position()));
+  EXPECT_GT(shy, 0.05f);
+  EXPECT_LT(shy, 0.5f);
+}
+
 TEST_F(GuideTest, AHandThatWouldReachUnderTheBannerPointsDownFromAbove) {
   OpenWash("Witch");
   ASSERT_TRUE(ShowsWithin(2));

@@ -44,6 +44,10 @@ constexpr float kGhost = 0.55f, kGhostComing = 0.25f;
 constexpr float kBanner = 100;
 /// How finely a card is searched for what is left of it.
 constexpr int kTexelStride = 4;
+/// What share of its reach a tool may be shown short of its target, to keep it on the screen.
+constexpr float kWithinReach = 0.6f;
+/// What share of the mark about a target such a shorter way keeps within.
+constexpr float kWithinMark = 0.7f;
 
 Vec2 OnScreen(Vec3 world) { return Vec2(Apply(Camera::Main()->WorldToScreen(), world)); }
 
@@ -98,6 +102,56 @@ std::vector<Vec3> WayOver(std::vector<Vec3> points, Vec3 from) {
   }
   if (distance(from, way.back()) < distance(from, way.front())) std::ranges::reverse(way);
   return way;
+}
+
+/// The union of what is drawn of an object, in world points.
+std::optional<Rect> Drawn(const Object& object) {
+  std::vector<Ref<SpriteRenderer>> pictures;
+  object.Collect(pictures);
+  std::optional<Rect> drawn;
+  for (const Ref<SpriteRenderer>& picture : pictures) {
+    if (!picture->sprite || picture->color.a <= 0) continue;
+    const Rect bounds = picture->WorldBounds();
+    drawn = drawn ? Rect{glm::min(drawn->min, bounds.min), glm::max(drawn->max, bounds.max)} : bounds;
+  }
+  return drawn;
+}
+
+/// What marks a place to a player: the broadest thing drawn about it, besides a tool, that is still small.
+std::optional<Rect> MarkAbout(Vec3 place, const Object& tool) {
+  std::optional<Rect> mark;
+  for (const Ref<SpriteRenderer>& picture : Scenes().All<SpriteRenderer>()) {
+    if (!picture->sprite || picture->color.a <= 0.05f || IsWithin(&picture->object(), tool) ||
+        picture->object().GetAbove<Guide>())
+      continue;
+    const Rect bounds = picture->WorldBounds();
+    const Vec2 size = OnScreen(Vec3(bounds.max, 0)) - OnScreen(Vec3(bounds.min, 0));
+    if (bounds.Contains(Vec2(place)) && size.x < kScreenSize.x / 2 && size.y < kScreenSize.x / 2 &&
+        (!mark || bounds.Size().x * bounds.Size().y > mark->Size().x * mark->Size().y))
+      mark = bounds;
+  }
+  return mark;
+}
+
+/// Where a tool whose point is at `tip` is best brought to reach a target: onto it, or, where the tool would
+/// then stand partly off the screen or under the banner, moved back toward the screen, well within reach and
+/// within what marks the target.
+Vec3 WithinReach(Vec3 target, Vec3 tip, const Object& tool, float reach) {
+  const std::optional<Rect> drawn = Drawn(tool);
+  if (!drawn) return target;
+  const Vec2 moved(target - tip);
+  const Vec2 low = OnScreen(Vec3(drawn->min + moved, 0)), high = OnScreen(Vec3(drawn->max + moved, 0));
+  const Rect seen{{kScreen.min.x, kScreen.min.y + kBanner}, kScreen.max};
+  const Vec2 out =
+      glm::max(seen.min - glm::min(low, high), Vec2(0)) - glm::max(glm::max(low, high) - seen.max, Vec2(0));
+  if (out == Vec2()) return target;
+  Vec2 back = out * (2 * Camera::Main()->size / kScreenSize.y);
+  if (const float most = kWithinReach * reach; length(back) > most) back *= most / length(back);
+  const std::optional<Rect> mark = MarkAbout(target, tool);
+  if (!mark) return target;
+  // Well inside it, where a round mark is too.
+  const Rect inside = Rect::Around(mark->Centre(), mark->Size() * kWithinMark);
+  return Vec3(glm::clamp(Vec2(target) + back, inside.min, inside.max), target.z);
 }
 
 /// What is left of a card, in view.
@@ -294,7 +348,7 @@ std::optional<Guide::Lesson> Guide::ForTool(Ref<ToolDrag> drag) const {
     } else if (distance(tip, targets.front()) < job.reach) {
       return {};
     } else {
-      way = {targets.front()};
+      way = {WithinReach(targets.front(), tip, tool, job.reach)};
     }
   } else if (std::vector<Ref<ToolTrigger>> scripts; tool.Collect(scripts), !scripts.empty()) {
     std::vector<Ref<Collider>> own;
