@@ -14,6 +14,8 @@ namespace {
 enum class Part { kNone, kFace, kEars, kNeck, kTired };
 
 constexpr int kStepsPerGlance = 15;
+/// The stage label of the foundation, which paints the face.
+constexpr std::string_view kFoundation = "Foundation";
 /// Long enough for the fades that end a step.
 constexpr float kSettling = 1;
 /// The lowest rows, under the banner.
@@ -121,6 +123,8 @@ Tones SkinTones(Sight& sight, const DrawList& frame) {
 
 Skin::Skin(Phone& phone, Sight& sight, bool verbose) : phone_(phone), sight_(sight), verbose_(verbose) {
   phone.on_progression.push_back([this](const std::string& /*name*/, const std::string& step) {
+    // Until the foundation, a dull face may still stand beside bright ears.
+    if (step != kFoundation) return;
     due_ = phone_.Now() + kSettling;
     moment_ = step;
   });

@@ -21,8 +21,8 @@ struct Tones {
 /// no face is drawn, nothing is judged.
 Tones SkinTones(Sight& sight, const DrawList& frame);
 
-/// Watches that a face goes with the skin beside it, a second after each step and on the finish screen, and
-/// throws `Stuck` when the neck or the ears plainly differ from it.
+/// Watches that a face goes with the skin beside it, a second after its foundation and on the finish screen,
+/// and throws `Stuck` when the neck or the ears plainly differ from it.
 class Skin {
  public:
   Skin(Phone& phone, Sight& sight, bool verbose);
