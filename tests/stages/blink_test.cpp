@@ -25,7 +25,8 @@ TEST_F(BlinkTest, AClosedLidWearsTheMakeUpOfTheOpenOneAsChosenAndOnceItIsPainted
   At<SpriteRenderer>("Pilot/ShadowR")->sprite = Assets().FindSprite(fmt::format("{}shadow-r-3", kArt));
   Pass(3.7f);
   ASSERT_TRUE(At("Pilot/Eyes/Shut")->ActiveInHierarchy());
-  const Ref<SpriteRenderer> shadow = Closed("OnLids/ShutShadowR"), lashes = Closed("FoldR/FlapR/TurnR/FoldedR/ShutLashesR");
+  const Ref<SpriteRenderer> shadow = Closed("OnLids/ShutShadowR"),
+                            lashes = Closed("FoldR/FlapR/TurnR/FoldedR/ShutLashesR");
   EXPECT_EQ(shadow->sprite->name, fmt::format("{}shadow-r-3-shut", kArt));
   EXPECT_EQ(shadow->color.a, 1);
   EXPECT_EQ(lashes->sprite->name, fmt::format("{}lashes-r", kArt));

@@ -29,9 +29,10 @@ Static<Learnt> learnt;
 constexpr float kPress = 0.3f, kCarry = 0.9f, kRub = 1.5f, kHold = 0.4f, kLeave = 0.3f, kPause = 0.4f;
 /// A rub on one spot goes to and fro a finger's width, twice a second.
 constexpr float kRubPixels = 30, kRubsPerSecond = 2;
-/// A rub along a way goes at least at this pace, in screen pixels a second, and lasts at most so long: a long
-/// way is gone over once, a short one to and fro.
-constexpr float kSweepPixels = 420, kLongestRub = 3.5f;
+/// A rub along a way goes at this pace, in screen pixels a second, and lasts at most so long: a long way is
+/// gone over once, faster if need be, a short one to and fro, each pass taking at least so long, so that it
+/// reads as a scrub and not as a poke.
+constexpr float kSweepPixels = 420, kLongestRub = 3.5f, kShortestPass = 0.4f;
 /// A way along what is left passes through the middles of this many shares of it; over what is broader than
 /// this share of its length, it goes across in this many rows.
 constexpr std::size_t kStops = 5, kRows = 3;
@@ -417,7 +418,9 @@ std::vector<float> Legs(const std::vector<Vec3>& way) {
   return legs;
 }
 
-float Pace(float length) { return std::max(kSweepPixels, length / kLongestRub); }
+float Pace(float length) {
+  return std::max(std::min(kSweepPixels, length / kShortestPass), length / kLongestRub);
+}
 
 }  // namespace
 
