@@ -44,5 +44,29 @@ TEST_F(BlinkTest, AClosedLidWearsTheMakeUpOfTheOpenOneAsChosenAndOnceItIsPainted
   EXPECT_EQ(lashes->material, masked);
 }
 
+TEST_F(BlinkTest, EveryCharacterClosesOntoLidsOfItsOwn) {
+  for (const std::string_view who : {"army-female-2", "army-female-ava", "fat-girl", "witch", "rock-star",
+                                     "army-char", "soviet-soldier", "eye", "lady-makeover", "tribe-girl"}) {
+    SCOPED_TRACE(who);
+    // The surfer's template calls her by her name.
+    Open(fmt::format("Surfer: {{template: characters/{}}}", who), std::string(who));
+    const std::string eyes = who == "eye" ? "Surfer/EyeLine/Eyes" : "Surfer/Eyes";
+    EXPECT_EQ(At<SpriteRenderer>(eyes + "/Shut/Lids")->sprite->name,
+              fmt::format("characters/{}/eyes-shut", who));
+  }
+}
+
+TEST_F(BlinkTest, LowerLashesStayBelowTheClosedLidWhereTheChosenLashesHaveThem) {
+  Open("Cadet: {template: characters/army-female-ava, override: {Eyes/LashesR: {alpha: 1}}}", "Cadet");
+  Pass(3.7f);
+  ASSERT_TRUE(At("Cadet/Eyes/Shut")->ActiveInHierarchy());
+  const Ref<SpriteRenderer> lower = At<SpriteRenderer>("Cadet/Eyes/Shut/OnLids/LowerLashesR");
+  EXPECT_EQ(lower->sprite->name, "characters/army-female-ava/lashes-r-1-lower");
+  At<SpriteRenderer>("Cadet/Eyes/LashesR")->sprite =
+      Assets().FindSprite("characters/army-female-ava/lashes-r-3");
+  Steps();
+  EXPECT_EQ(lower->sprite, nullptr);
+}
+
 }  // namespace
 }  // namespace spruce
