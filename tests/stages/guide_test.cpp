@@ -1,7 +1,9 @@
 // The hand that shows a new player what to do.
 
 #include <optional>
+#include <ranges>
 
+#include "rubmask/rubmask.h"
 #include "stages/common/guide.h"
 #include "support/stage_test.h"
 
@@ -53,16 +55,20 @@ TEST_F(GuideTest, LeadsAWaitingToolToItsWorkUntilItIsPressed) {
   };
   Pass(1.2f);
   EXPECT_TRUE(Shown());
-  EXPECT_GT(distance(HandAt(), grip), 2);
+  EXPECT_GT(distance(HandAt(), grip), 1);
   EXPECT_LT(nearest_puff(), 0.5f);
-  float foam_low = 99, foam_high = -99, low = 99, high = -99;
-  for (const auto& puff : puffs)
-    foam_low = std::min(foam_low, puff->Position().x), foam_high = std::max(foam_high, puff->Position().x);
-  for (float rubbed = 0; rubbed < 1.5f; rubbed += kStep, Steps()) {
-    const float x = (HandAt() + nozzle - grip).x;
-    low = std::min(low, x), high = std::max(high, x);
+  // Over the whole foam, across and up and down, in one pass.
+  Vec2 foam_low(99), foam_high(-99), low(99), high(-99);
+  for (const auto& puff : puffs) {
+    foam_low = glm::min(foam_low, Vec2(puff->Position())),
+    foam_high = glm::max(foam_high, Vec2(puff->Position()));
   }
-  EXPECT_GT(high - low, (foam_high - foam_low) / 2);
+  for (float rubbed = 0; rubbed < 2.5f; rubbed += kStep, Steps()) {
+    const Vec2 at = HandAt() + nozzle - grip;
+    low = glm::min(low, at), high = glm::max(high, at);
+  }
+  EXPECT_GT(high.x - low.x, (foam_high.x - foam_low.x) / 2);
+  EXPECT_GT(high.y - low.y, (foam_high.y - foam_low.y) / 2);
   EXPECT_EQ(bottle.Position(), waits);
   const Ref<Object> ghost = At("Level/Guide/Ghost");
   EXPECT_LT(distance(Vec2(ghost->Position()), HandAt() + Vec2(waits) - grip), 0.01f);
@@ -131,6 +137,62 @@ TEST_F(GuideTest, BringsAToolShortOfATargetAtTheEdgeSoThatItsCopyStaysOnTheScree
   const float shy = distance(Vec2(ghost->Position()), Vec2(At("A/Spot")->Position()));
   EXPECT_GT(shy, 0.05f);
   EXPECT_LT(shy, 0.5f);
+}
+
+TEST_F(GuideTest, KeepsTheWholeCopyOfARubbingToolInViewThroughoutItsRub) {
+  // Foam that reaches past the right edge of the screen, and down to the banner.
+  Open(
+      "A: {template: ailments/graze, pos: [2.6, 2.9]}\n"
+      "Rig: {template: stages/face-wash, active: true, pos: [1.6, 1.9], with: {dirt: A, next: "
+      "[Done.SetActive(true)]}}",
+      "Witch");
+  ASSERT_TRUE(ShowsWithin(2));
+  constexpr float kBanner = 100;
+  const Ref<Object> ghost = At("Level/Guide/Ghost");
+  float farthest = -999;
+  for (float round = 0; round < 5; round += kStep, Steps()) {
+    std::vector<Ref<SpriteRenderer>> copies;
+    ghost->Collect(copies);
+    for (const Ref<SpriteRenderer>& copy : copies) {
+      if (copy->color.a <= 0) continue;
+      const Rect drawn = copy->WorldBounds();
+      const Vec2 low = OnScreen(Vec3(drawn.min, 0)), high = OnScreen(Vec3(drawn.max, 0));
+      ASSERT_GE(low.x, kScreen.min.x - 1) << round;
+      ASSERT_LE(high.x, kScreen.max.x + 1) << round;
+      ASSERT_GE(low.y, kScreen.min.y + kBanner - 1) << round;
+      ASSERT_LE(high.y, kScreen.max.y + 1) << round;
+      farthest = std::max(farthest, high.x);
+    }
+  }
+  // It still goes as far as the edge.
+  EXPECT_GT(farthest, kScreen.max.x - 20);
+}
+
+TEST_F(GuideTest, RubsOnlyOverWhatIsLeftAndGoesRoundAHoleInIt) {
+  // The lady's eye shadow goes round her open eye, which is not to be painted.
+  Scenes().Load("LadyChar2");
+  Steps(2);
+  At("EyeBrows")->SetActive(false);
+  At("EyeShadow")->SetActive(true);
+  ASSERT_TRUE(ShowsWithin(6));
+  const Ref<RubmaskAsset::Rubmask> card = At<RubmaskAsset::Rubmask>("EyeShadow/Card");
+  const Object& brush = *At("EyeShadow/Brush");
+  const Ref<Object> ghost = At("Level/Guide/Ghost");
+  std::vector<Vec2> counted;
+  const Plane& texels = card->CountedTexels();
+  for (int y = 0; y < texels.height; ++y) {
+    for (int x = 0; x < texels.width; ++x) {
+      if (texels.At(x, y)) counted.push_back(Vec2(card->TexelToWorld(x, y)));
+    }
+  }
+  ASSERT_FALSE(counted.empty());
+  Pass(1.2f);
+  for (float rubbing = 0; rubbing < 2; rubbing += kStep, Steps()) {
+    const Vec2 tip = Vec2(card->BrushPos->Position() + ghost->Position() - brush.Position());
+    const float off =
+        std::ranges::min(counted | std::views::transform([&](Vec2 at) { return distance(at, tip); }));
+    ASSERT_LT(off, 0.1f) << rubbing;
+  }
 }
 
 TEST_F(GuideTest, AHandThatWouldReachUnderTheBannerPointsDownFromAbove) {

@@ -34,7 +34,7 @@ constexpr float kRubPixels = 30, kRubsPerSecond = 2;
 /// reads as a scrub and not as a poke.
 constexpr float kSweepPixels = 420, kLongestRub = 3.5f, kShortestPass = 0.4f;
 /// A way along what is left passes through the middles of this many shares of it; over what is broader than
-/// this share of its length, it goes across in this many rows.
+/// this share of its length, through the middles of the cells of a grid of this many rows of as many cells.
 constexpr std::size_t kStops = 5, kRows = 3;
 constexpr float kBroad = 0.45f;
 /// The hand's scale at the camera's usual size; it keeps its size on the screen as the camera zooms.
@@ -72,8 +72,9 @@ std::optional<Vec3> NearestMiddle(const std::vector<Vec3>& points) {
 }
 
 /// A way over some points that passes over every part of them, from the end nearer `from`. Along a narrow
-/// spread of them, it goes by the middles of a few equal shares; over a broad one, it goes to and fro across
-/// it in a few rows, from the points near the edges of each row.
+/// spread of them, it goes by the middles of a few equal shares; over a broad one, it goes from each cell of
+/// a grid over it to the nearest cell not yet gone over, so that it keeps to the points and goes round a hole
+/// among them, as a lid's shadow goes round the open eye.
 std::vector<Vec3> WayOver(std::vector<Vec3> points, Vec3 from) {
   if (points.empty()) return {};
   Vec2 low = Vec2(points.front()), high = low;
@@ -86,22 +87,31 @@ std::vector<Vec3> WayOver(std::vector<Vec3> points, Vec3 from) {
         points.begin() + static_cast<std::ptrdiff_t>(part * points.size() / parts),
         points.begin() + static_cast<std::ptrdiff_t>((part + 1) * points.size() / parts));
   };
-  std::ranges::sort(points, {}, by(along));
   std::vector<Vec3> way;
   if (size[across] < kBroad * size[along] || points.size() < 2 * kRows) {
+    std::ranges::sort(points, {}, by(along));
     const std::size_t stops = std::min(points.size(), kStops);
     for (std::size_t stop = 0; stop < stops; ++stop) way.push_back(*NearestMiddle(share(stop, stops)));
-  } else {
-    for (std::size_t row = 0; row < kRows; ++row) {
-      std::vector<Vec3> band = share(row, kRows);
-      std::ranges::sort(band, {}, by(across));
-      // Not quite at the edge, where a stray point may stand apart.
-      const Vec3 first = band[band.size() / 10], last = band[band.size() - 1 - band.size() / 10];
-      way.push_back(row % 2 ? last : first);
-      way.push_back(row % 2 ? first : last);
-    }
+    if (distance(from, way.back()) < distance(from, way.front())) std::ranges::reverse(way);
+    return way;
   }
-  if (distance(from, way.back()) < distance(from, way.front())) std::ranges::reverse(way);
+  std::vector<std::vector<Vec3>> cells(kRows * kStops);
+  const auto cell = [&](Vec3 point, int axis, std::size_t cells_across) {
+    const float part = (point[axis] - low[axis]) / size[axis] * static_cast<float>(cells_across);
+    return std::min(static_cast<std::size_t>(part), cells_across - 1);
+  };
+  for (const Vec3 point : points)
+    cells[cell(point, across, kRows) * kStops + cell(point, along, kStops)].push_back(point);
+  std::vector<Vec3> stops;
+  for (const std::vector<Vec3>& in : cells) {
+    if (const std::optional<Vec3> stop = NearestMiddle(in)) stops.push_back(*stop);
+  }
+  for (Vec3 at = from; !stops.empty(); at = way.back()) {
+    const auto next =
+        std::ranges::min_element(stops, {}, [&](Vec3 stop) { return distance(Vec2(stop), Vec2(at)); });
+    way.push_back(*next);
+    stops.erase(next);
+  }
   return way;
 }
 
@@ -116,6 +126,25 @@ std::optional<Rect> Drawn(const Object& object) {
     drawn = drawn ? Rect{glm::min(drawn->min, bounds.min), glm::max(drawn->max, bounds.max)} : bounds;
   }
   return drawn;
+}
+
+/// Where a point may go, in world points, for what is drawn about it to stay wholly on the screen and above
+/// the banner: `drawn` is where that is drawn while the point is at `at`. What is larger than the room keeps
+/// its middle in it.
+Rect RoomFor(Vec3 at, const Rect& drawn) {
+  const Ref<Camera> camera = Camera::Main();
+  const Vec2 low(camera->ScreenToWorld({kScreen.min.x, kScreen.min.y + kBanner})),
+      high(camera->ScreenToWorld(kScreen.max));
+  Rect room{glm::min(low, high) + Vec2(at) - drawn.min, glm::max(low, high) + Vec2(at) - drawn.max};
+  const Vec2 middle = room.Centre();
+  for (const int axis : {0, 1}) {
+    if (room.min[axis] > room.max[axis]) room.min[axis] = room.max[axis] = middle[axis];
+  }
+  return room;
+}
+
+Vec3 Within(Vec3 point, const Rect& room) {
+  return Vec3(glm::clamp(Vec2(point), room.min, room.max), point.z);
 }
 
 /// What marks a place to a player: the broadest thing drawn about it, besides a tool, that is still small.
@@ -371,6 +400,12 @@ std::optional<Guide::Lesson> Guide::ForTool(Ref<ToolDrag> drag) const {
     way = WayOver(LeftOf(*card), tip);
     lesson.rubs = true;
   }
+  // A rub keeps the whole copy in view, as far along the way as the tool's point can go with it.
+  std::optional<Rect> room;
+  if (const std::optional<Rect> drawn = Drawn(tool); drawn && lesson.rubs) {
+    room = RoomFor(tip, *drawn);
+    for (Vec3& point : way) point = Within(point, *room);
+  }
   // The finger goes as far as the tool has to, so that the point that works comes to the work: a player who
   // follows the hand puts the tool, and not the finger, on it. It never leaves the screen: where the middle
   // of the tool would lead it off, it takes hold nearer the tool's point.
@@ -388,6 +423,7 @@ std::optional<Guide::Lesson> Guide::ForTool(Ref<ToolDrag> drag) const {
     if (lesson.way.size() == way.size()) break;
   }
   if (lesson.way.empty()) return {};
+  if (room) lesson.room = Rect{room->min + Vec2(lesson.grip - tip), room->max + Vec2(lesson.grip - tip)};
   return lesson;
 }
 
@@ -460,6 +496,7 @@ void Guide::Pose() {
 
   Vec3 place = shown_->grip + (shown_->way.front() - shown_->grip) * carried;
   if (shown_->rubs && working_for > 0) place = AlongTheWay(std::min(working_for, Working()));
+  if (shown_->room) place = Within(place, *shown_->room);
   Object& hand = Hand->object();
   hand.SetPosition({place.x, place.y, 0});
   // It comes down onto the tool as it presses.

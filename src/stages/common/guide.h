@@ -43,6 +43,8 @@ class Guide : public Component {
     Vec3 place, grip;
     std::vector<Vec3> way;
     bool rubs = false;
+    /// Where the finger may go as it rubs, for the copy of the tool that it carries to be seen whole.
+    std::optional<Rect> room;
   };
   /// A tool that waits: where it was at the last look, and for how long it has been there.
   struct Rest {
