@@ -37,14 +37,14 @@ class GuideTest : public StageTest {
 TEST_F(GuideTest, LeadsAWaitingToolToItsWorkUntilItIsPressed) {
   OpenWash("Witch");
   ASSERT_LT(ShowsWithin(2).value_or(99), 2);
-  const Vec2 grip = At<BoxCollider>("Rig/FoamBottle")->WorldShape().centre;
+  const Vec2 grip = At<BoxCollider>("Rig/BottleRest/FoamBottle")->WorldShape().centre;
   EXPECT_LT(distance(HandAt(), grip), 0.3f);
 
   // It carries a faint copy of the bottle, so that the copy's nozzle comes to the foam, and rubs it along
   // the foam from end to end. The bottle itself waits.
-  const Object& bottle = *At("Rig/FoamBottle");
+  const Object& bottle = *At("Rig/BottleRest/FoamBottle");
   const Vec3 waits = bottle.Position();
-  const Vec2 nozzle = At<CircleCollider>("Rig/FoamBottle")->WorldShape().centre;
+  const Vec2 nozzle = At<CircleCollider>("Rig/BottleRest/FoamBottle")->WorldShape().centre;
   ASSERT_GT(distance(nozzle, grip), 1);
   const auto& puffs = At("Rig/Subject/Foam")->Children();
   const auto nearest_puff = [&] {
@@ -85,7 +85,7 @@ TEST_F(GuideTest, LeadsAWaitingToolToItsWorkUntilItIsPressed) {
   Pass(0.1f);
   EXPECT_NE(HandAt(), rubbing);
 
-  Grab("Rig/FoamBottle");
+  Grab("Rig/BottleRest/FoamBottle");
   EXPECT_FALSE(Shown());
   Steps();
   copies.clear();
@@ -202,9 +202,9 @@ TEST_F(GuideTest, AHandThatWouldReachUnderTheBannerPointsDownFromAbove) {
 
   // The bottle is put down just above the banner, which covers the foot of the screen.
   constexpr float kBanner = 100;
-  Object& bottle = *At("Rig/FoamBottle");
+  Object& bottle = *At("Rig/BottleRest/FoamBottle");
   const float pixels_per_unit = OnScreen(Vec3(0, 1, 0)).y - OnScreen(Vec3()).y;
-  const float grip = OnScreen(Vec3(At<Collider>("Rig/FoamBottle")->WorldShape().centre, 0)).y;
+  const float grip = OnScreen(Vec3(At<Collider>("Rig/BottleRest/FoamBottle")->WorldShape().centre, 0)).y;
   bottle.SetPosition(bottle.Position() + Vec3(0, (kScreen.min.y + kBanner + 60 - grip) / pixels_per_unit, 0));
   Pass(4);
   ASSERT_TRUE(Shown());
@@ -221,7 +221,7 @@ TEST_F(GuideTest, AHandThatWouldReachUnderTheBannerPointsDownFromAbove) {
 TEST_F(GuideTest, ShowsEachToolOnceInALevel) {
   OpenWash("Witch");
   ASSERT_TRUE(ShowsWithin(2));
-  Grab("Rig/FoamBottle");
+  Grab("Rig/BottleRest/FoamBottle");
   Release();
 
   // The second scene of the level knows the bottle; the first scene, played again, starts afresh.

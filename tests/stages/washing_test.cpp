@@ -54,9 +54,9 @@ TEST_F(WashingTest, FaceWashCountsOnlyWhileHeldAndSparesFiveBubbles) {
     SCOPED_TRACE(rig);
     OpenRig(rig, "dirt: A");
     Pass(0.7f);
-    ASSERT_EQ(Spared("Rig/FoamBottle", "Rig/Subject/Foam"), 0);
-    Grab("Rig/FoamBottle");
-    EXPECT_EQ(Spared("Rig/FoamBottle", "Rig/Subject/Foam"), 5);
+    ASSERT_EQ(Spared("Rig/BottleRest/FoamBottle", "Rig/Subject/Foam"), 0);
+    Grab("Rig/BottleRest/FoamBottle");
+    EXPECT_EQ(Spared("Rig/BottleRest/FoamBottle", "Rig/Subject/Foam"), 5);
     EXPECT_EQ(At("Rig/Subject/Foam/Puff1")->tag, "ShowerBubble");
     Release();
     Pass(0.8f);
@@ -78,8 +78,8 @@ TEST_F(WashingTest, FaceWashTakesTheSpotsOffOnlyInTheOneSceneLevels) {
   for (const std::string scene : {"Hand", "Feet", "Eye", "Witch"}) {
     OpenRig("face-wash", "dirt: A, spots: B, blotches: C", scene);
     Pass(0.7f);
-    Grab("Rig/FoamBottle");
-    Spared("Rig/FoamBottle", "Rig/Subject/Foam");
+    Grab("Rig/BottleRest/FoamBottle");
+    Spared("Rig/BottleRest/FoamBottle", "Rig/Subject/Foam");
     Release();
     EXPECT_EQ(On("B"), scene == "Witch") << scene;
     EXPECT_EQ(On("C"), scene == "Witch") << scene;
@@ -89,9 +89,10 @@ TEST_F(WashingTest, FaceWashTakesTheSpotsOffOnlyInTheOneSceneLevels) {
 TEST_F(WashingTest, SpareBubblesStandInForMissedOnes) {
   OpenRig("face-wash", "dirt: A");
   Pass(0.7f);
-  Grab("Rig/FoamBottle");
-  ASSERT_EQ(Spared("Rig/FoamBottle", "Rig/Subject/Spare"), 0);
-  EXPECT_EQ(Spared("Rig/FoamBottle", "Rig/Subject/Foam"), 5 + At("Rig/Subject/Spare")->ChildCount());
+  Grab("Rig/BottleRest/FoamBottle");
+  ASSERT_EQ(Spared("Rig/BottleRest/FoamBottle", "Rig/Subject/Spare"), 0);
+  EXPECT_EQ(Spared("Rig/BottleRest/FoamBottle", "Rig/Subject/Foam"),
+            5 + At("Rig/Subject/Spare")->ChildCount());
 }
 
 TEST_F(WashingTest, HairWashGoesThroughItsThreeToolsByEachSetsNumbers) {
