@@ -139,7 +139,7 @@ TEST_F(GuideTest, BringsAToolShortOfATargetAtTheEdgeSoThatItsCopyStaysOnTheScree
   EXPECT_LT(shy, 0.5f);
 }
 
-TEST_F(GuideTest, KeepsTheWholeCopyOfARubbingToolInViewThroughoutItsRub) {
+TEST_F(GuideTest, KeepsTheWholeCopyOfARubbingToolInViewAndClearOfTheEdgesThroughoutItsRub) {
   // Foam that reaches past the right edge of the screen, and down to the banner.
   Open(
       "A: {template: ailments/graze, pos: [2.6, 2.9]}\n"
@@ -147,7 +147,9 @@ TEST_F(GuideTest, KeepsTheWholeCopyOfARubbingToolInViewThroughoutItsRub) {
       "[Done.SetActive(true)]}}",
       "Witch");
   ASSERT_TRUE(ShowsWithin(2));
-  constexpr float kBanner = 100;
+  // What is seen, less the banner and a margin by every edge.
+  constexpr float kBanner = 100, kClear = 15;
+  const Rect seen{{kScreen.min.x + kClear, kScreen.min.y + kBanner + kClear}, kScreen.max - Vec2(kClear)};
   const Ref<Object> ghost = At("Level/Guide/Ghost");
   float farthest = -999;
   for (float round = 0; round < 5; round += kStep, Steps()) {
@@ -157,15 +159,12 @@ TEST_F(GuideTest, KeepsTheWholeCopyOfARubbingToolInViewThroughoutItsRub) {
       if (copy->color.a <= 0) continue;
       const Rect drawn = copy->WorldBounds();
       const Vec2 low = OnScreen(Vec3(drawn.min, 0)), high = OnScreen(Vec3(drawn.max, 0));
-      ASSERT_GE(low.x, kScreen.min.x - 1) << round;
-      ASSERT_LE(high.x, kScreen.max.x + 1) << round;
-      ASSERT_GE(low.y, kScreen.min.y + kBanner - 1) << round;
-      ASSERT_LE(high.y, kScreen.max.y + 1) << round;
+      ASSERT_TRUE(seen.Contains(low) && seen.Contains(high)) << round << " " << copy->object().Path();
       farthest = std::max(farthest, high.x);
     }
   }
-  // It still goes as far as the edge.
-  EXPECT_GT(farthest, kScreen.max.x - 20);
+  // It still goes as near the edge as that lets it.
+  EXPECT_GT(farthest, kScreen.max.x - 40);
 }
 
 TEST_F(GuideTest, RubsOnlyOverWhatIsLeftAndGoesRoundAHoleInIt) {

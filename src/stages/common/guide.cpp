@@ -43,6 +43,8 @@ constexpr float kHandScale = 1.2f, kUsualCamera = 7.6f;
 constexpr float kGhost = 0.55f, kGhostComing = 0.25f;
 /// What the banner covers at the foot of the screen.
 constexpr float kBanner = 100;
+/// How far a rubbed copy keeps from the edges of what is seen, in screen pixels.
+constexpr float kClear = 16;
 /// How finely a card is searched for what is left of it.
 constexpr int kTexelStride = 4;
 /// What share of its reach a tool may be shown short of its target, to keep it on the screen.
@@ -129,12 +131,12 @@ std::optional<Rect> Drawn(const Object& object) {
 }
 
 /// Where a point may go, in world points, for what is drawn about it to stay wholly on the screen and above
-/// the banner: `drawn` is where that is drawn while the point is at `at`. What is larger than the room keeps
-/// its middle in it.
+/// the banner, clear of their edges: `drawn` is where that is drawn while the point is at `at`. What is
+/// larger than the room keeps its middle in it.
 Rect RoomFor(Vec3 at, const Rect& drawn) {
   const Ref<Camera> camera = Camera::Main();
-  const Vec2 low(camera->ScreenToWorld({kScreen.min.x, kScreen.min.y + kBanner})),
-      high(camera->ScreenToWorld(kScreen.max));
+  const Vec2 low(camera->ScreenToWorld({kScreen.min.x + kClear, kScreen.min.y + kBanner + kClear})),
+      high(camera->ScreenToWorld(kScreen.max - Vec2(kClear)));
   Rect room{glm::min(low, high) + Vec2(at) - drawn.min, glm::max(low, high) + Vec2(at) - drawn.max};
   const Vec2 middle = room.Centre();
   for (const int axis : {0, 1}) {
