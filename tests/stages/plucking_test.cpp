@@ -32,11 +32,15 @@ class PluckingTest : public StageTest {
     Release();
   }
 
-  /// Draws a stroke of so many points, `gap` apart, from the middle of the cut.
+  /// Draws a stroke of so many points, `gap` apart, from the middle of the cut. The finger that traces the
+  /// way stands aside while it is drawn.
   void Stroke(int points, float gap) {
     const Vec3 start(At<Collider>("Ail/Wound")->WorldShape().centre, 0);
     Press(OnScreen(start));
-    for (int i = 0; i < points; ++i) MoveTo(OnScreen(start + Vec3(0, -gap * static_cast<float>(i), 0)));
+    for (int i = 0; i < points; ++i) {
+      MoveTo(OnScreen(start + Vec3(0, -gap * static_cast<float>(i), 0)));
+      EXPECT_FALSE(At("Ail/Wound/Guide/Finger")->ActiveSelf()) << i;
+    }
     Release();
   }
 };
@@ -214,6 +218,8 @@ TEST_F(PluckingTest, AStitchTakesOneStrokeOfMorePointsThanTheCount) {
   Stroke(5, 0.15f);
   Stroke(10, 0.04f);
   EXPECT_FALSE(At("Ail/Stitched")->ActiveSelf());
+  // After a stroke that does not sew, it traces again.
+  EXPECT_TRUE(At("Ail/Wound/Guide/Finger")->ActiveSelf());
   Stroke(6, 0.15f);
   EXPECT_TRUE(At("Ail/Stitched")->ActiveSelf());
   Pass(0.6f);

@@ -171,7 +171,8 @@ class SelfStartingStitches : public StitchesStage {
   bool autoStart = true;
 };
 
-/// Draws the player's stroke across a wound. One that is long enough closes the stage of `Controller`.
+/// Draws the player's stroke across a wound. One that is long enough closes the stage of `Controller`. The
+/// finger that traces the way stands aside while the player's own does.
 template <class Controller, class Appender>
 class WoundInput : public PointerTarget {
  public:
@@ -179,9 +180,12 @@ class WoundInput : public PointerTarget {
     schema.Field("_Line", _Line);
     schema.Field("LineRend", LineRend);
     schema.Field("PositionCount", PositionCount);
+    schema.Field("Tracer", Tracer);
   }
 
   void Start() override { _cam = Camera::Main(); }
+
+  void OnPress() override { Tracer->SetActive(false); }
 
   void OnDrag() override {
     mousePos = _cam->ScreenToWorld(Pointer().Position());
@@ -191,13 +195,17 @@ class WoundInput : public PointerTarget {
   void OnRelease() override {
     const bool stitched = std::ssize(LineRend->points) > PositionCount;
     _Line->LineReset();
-    if (stitched) Controller::_instance->Run(Controller::_instance->Stiching());
+    if (stitched)
+      Controller::_instance->Run(Controller::_instance->Stiching());
+    else
+      Tracer->SetActive(true);
   }
 
  private:
   Vec2 mousePos{};
   Ref<Appender> _Line;
   Ref<LineRenderer> LineRend;
+  Ref<Object> Tracer;
   int PositionCount = 0;
   Ref<Camera> _cam;
 };
