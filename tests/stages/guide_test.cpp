@@ -194,6 +194,41 @@ TEST_F(GuideTest, RubsOnlyOverWhatIsLeftAndGoesRoundAHoleInIt) {
   }
 }
 
+TEST_F(GuideTest, RubsABareFingerOverWhatIsLeftOfItsCardUntilItIsPressed) {
+  // Old hair that a bare finger rubs off: the stage shows no hand of its own.
+  Open(
+      "Old: {sprite: characters/witch/dark-l, pos: [0, 1]}\n"
+      "Rig: {template: stages/army/old-hair, active: true, with: {hair: Old, next: [Done.SetActive(true)]}}",
+      "Witch");
+  ASSERT_LT(ShowsWithin(2).value_or(99), 2);
+  const Ref<RubmaskAsset::Rubmask> card = At<RubmaskAsset::Rubmask>("Rig/MaskData/Card");
+  std::vector<Vec2> counted;
+  const Plane& texels = card->CountedTexels();
+  for (int y = 0; y < texels.height; y += 2) {
+    for (int x = 0; x < texels.width; x += 2) {
+      if (texels.At(x, y)) counted.push_back(Vec2(card->TexelToWorld(x, y)));
+    }
+  }
+  ASSERT_FALSE(counted.empty());
+  // It comes down on the hair and goes to and fro over it, and over nothing else.
+  Vec2 low(99), high(-99);
+  for (float rubbing = 0; rubbing < 2; rubbing += kStep, Steps()) {
+    ASSERT_TRUE(Shown()) << rubbing;
+    const float off =
+        std::ranges::min(counted | std::views::transform([&](Vec2 at) { return distance(at, HandAt()); }));
+    ASSERT_LT(off, 0.1f) << rubbing;
+    low = glm::min(low, HandAt()), high = glm::max(high, HandAt());
+  }
+  EXPECT_GT(distance(low, high), 1);
+
+  // A finger that has pressed has nothing more to learn.
+  Press(OnScreen(Vec3(HandAt(), 0)));
+  Steps();
+  EXPECT_FALSE(Shown());
+  Release();
+  EXPECT_EQ(ShowsWithin(Guide::kReminderWait + 1), std::nullopt);
+}
+
 TEST_F(GuideTest, AHandThatWouldReachUnderTheBannerPointsDownFromAbove) {
   OpenWash("Witch");
   ASSERT_TRUE(ShowsWithin(2));
