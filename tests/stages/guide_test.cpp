@@ -185,13 +185,16 @@ TEST_F(GuideTest, RubsOnlyOverWhatIsLeftAndGoesRoundAHoleInIt) {
     }
   }
   ASSERT_FALSE(counted.empty());
+  // The brush's point keeps to the lid all the way round, and never crosses the eye: at most it grazes a
+  // corner of it, within a few texels of the lid.
   Pass(1.2f);
-  for (float rubbing = 0; rubbing < 2; rubbing += kStep, Steps()) {
+  float worst = 0;
+  for (float rubbing = 0; rubbing < 3; rubbing += kStep, Steps()) {
     const Vec2 tip = Vec2(card->BrushPos->Position() + ghost->Position() - brush.Position());
-    const float off =
-        std::ranges::min(counted | std::views::transform([&](Vec2 at) { return distance(at, tip); }));
-    ASSERT_LT(off, 0.1f) << rubbing;
+    worst = std::max(
+        worst, std::ranges::min(counted | std::views::transform([&](Vec2 at) { return distance(at, tip); })));
   }
+  EXPECT_LT(worst, 0.08f);
 }
 
 TEST_F(GuideTest, RubsABareFingerOverWhatIsLeftOfItsCardUntilItIsPressed) {

@@ -73,11 +73,84 @@ std::optional<Vec3> NearestMiddle(const std::vector<Vec3>& points) {
   return std::ranges::min(points, {}, [&](Vec3 point) { return distance(point, middle); });
 }
 
+/// Where some points lie that stand `spacing` apart all over a piece of work: the cells of a grid over them
+/// that hold any. They are half as wide again as the spacing, so that none within the work is empty.
+class Footprint {
+ public:
+  Footprint(const std::vector<Vec3>& points, Vec2 low, Vec2 high, float spacing)
+      : low_(low),
+        cell_(spacing * 1.5f),
+        size_(glm::ivec2((high - low) / cell_) + 1),
+        held_(size_.x * size_.y) {
+    for (const Vec3 point : points) held_[Index(*Cell(Vec2(point)))] = true;
+  }
+
+  /// Whether a straight stroke from one point to another keeps to the work all the way.
+  bool Keeps(Vec3 from, Vec3 to) const {
+    const int steps = static_cast<int>(distance(Vec2(from), Vec2(to)) / cell_) + 1;
+    for (int step = 0; step <= steps; ++step) {
+      const std::optional<glm::ivec2> cell =
+          Cell(glm::mix(Vec2(from), Vec2(to), static_cast<float>(step) / static_cast<float>(steps)));
+      if (!cell || !held_[Index(*cell)]) return false;
+    }
+    return true;
+  }
+
+ private:
+  std::optional<glm::ivec2> Cell(Vec2 point) const {
+    const glm::ivec2 cell(glm::floor((point - low_) / cell_));
+    if (glm::any(glm::lessThan(cell, glm::ivec2(0))) || glm::any(glm::greaterThanEqual(cell, size_)))
+      return std::nullopt;
+    return cell;
+  }
+  std::size_t Index(glm::ivec2 cell) const { return static_cast<std::size_t>(cell.y * size_.x + cell.x); }
+
+  Vec2 low_;
+  float cell_;
+  glm::ivec2 size_;
+  std::vector<bool> held_;
+};
+
+/// The shortest way from `from` to the nearest of `ends` that goes only by strokes that keep to the work,
+/// through any of `by`; without `from` itself.
+std::optional<std::vector<Vec3>> Detour(Vec3 from, const std::vector<Vec3>& by, const std::vector<Vec3>& ends,
+                                        const Footprint& work) {
+  std::vector<Vec3> places{from};
+  places.insert(places.end(), by.begin(), by.end());
+  places.insert(places.end(), ends.begin(), ends.end());
+  const std::size_t first_end = places.size() - ends.size();
+  std::vector<float> gone(places.size(), INFINITY);
+  std::vector<std::size_t> before(places.size());
+  std::vector<bool> done(places.size());
+  gone[0] = 0;
+  for (;;) {
+    std::optional<std::size_t> at;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+      if (!done[i] && std::isfinite(gone[i]) && (!at || gone[i] < gone[*at])) at = i;
+    }
+    if (!at) return std::nullopt;
+    if (*at >= first_end) {
+      std::vector<Vec3> way;
+      for (std::size_t i = *at; i != 0; i = before[i]) way.insert(way.begin(), places[i]);
+      return way;
+    }
+    done[*at] = true;
+    // Only the places gone over lead on; a place still to do ends the way.
+    for (std::size_t i = 1; i < places.size(); ++i) {
+      const float length = gone[*at] + distance(Vec2(places[*at]), Vec2(places[i]));
+      if (!done[i] && length < gone[i] && work.Keeps(places[*at], places[i]))
+        gone[i] = length, before[i] = *at;
+    }
+  }
+}
+
 /// A way over some points that passes over every part of them, from the end nearer `from`. Along a narrow
 /// spread of them, it goes by the middles of a few equal shares; over a broad one, it goes from each cell of
 /// a grid over it to the nearest cell not yet gone over, so that it keeps to the points and goes round a hole
-/// among them, as a lid's shadow goes round the open eye.
-std::vector<Vec3> WayOver(std::vector<Vec3> points, Vec3 from) {
+/// among them, as a lid's shadow goes round the open eye. Where they lie `spacing` apart all over the work,
+/// each stroke of it keeps to them: where a straight one would cross a hole, it goes round by the cells
+/// already gone over.
+std::vector<Vec3> WayOver(std::vector<Vec3> points, Vec3 from, std::optional<float> spacing = std::nullopt) {
   if (points.empty()) return {};
   Vec2 low = Vec2(points.front()), high = low;
   for (const Vec3 point : points) low = glm::min(low, Vec2(point)), high = glm::max(high, Vec2(point));
@@ -108,11 +181,24 @@ std::vector<Vec3> WayOver(std::vector<Vec3> points, Vec3 from) {
   for (const std::vector<Vec3>& in : cells) {
     if (const std::optional<Vec3> stop = NearestMiddle(in)) stops.push_back(*stop);
   }
+  std::optional<Footprint> work;
+  if (spacing) work.emplace(points, low, high, *spacing);
+  std::vector<Vec3> gone_over;
   for (Vec3 at = from; !stops.empty(); at = way.back()) {
-    const auto next =
-        std::ranges::min_element(stops, {}, [&](Vec3 stop) { return distance(Vec2(stop), Vec2(at)); });
-    way.push_back(*next);
-    stops.erase(next);
+    std::ranges::sort(stops, {}, [&](Vec3 stop) { return distance(Vec2(stop), Vec2(at)); });
+    // The hand comes to the first from the tool's rest; after that it keeps to the work.
+    std::vector<Vec3> leg{stops.front()};
+    if (work && !way.empty()) {
+      if (const auto straight = std::ranges::find_if(stops, [&](Vec3 stop) { return work->Keeps(at, stop); });
+          straight != stops.end()) {
+        leg = {*straight};
+      } else if (std::optional<std::vector<Vec3>> round = Detour(at, gone_over, stops, *work)) {
+        leg = std::move(*round);
+      }
+    }
+    way.insert(way.end(), leg.begin(), leg.end());
+    gone_over.push_back(leg.back());
+    std::erase(stops, leg.back());
   }
   return way;
 }
@@ -199,6 +285,11 @@ std::vector<Vec3> LeftOf(const Rubmask& card) {
     }
   }
   return left;
+}
+
+/// How far apart the points of what is left of a card lie.
+float Spacing(const Rubmask& card) {
+  return distance(Vec2(card.TexelToWorld(0, 0)), Vec2(card.TexelToWorld(kTexelStride, 0)));
 }
 
 /// The first card still watched by its stage whose paint point lies within an object.
@@ -399,7 +490,7 @@ std::optional<Guide::Lesson> Guide::ForTool(Ref<ToolDrag> drag) const {
     lesson.rubs = true;
   } else if (const Ref<Rubmask> card = CardOf(tool)) {
     tip = card->BrushPos->Position();
-    way = WayOver(LeftOf(*card), tip);
+    way = WayOver(LeftOf(*card), tip, Spacing(*card));
     lesson.rubs = true;
   }
   // A rub keeps the whole copy in view, as far along the way as the tool's point can go with it.
@@ -441,7 +532,8 @@ std::optional<Guide::Lesson> Guide::ForFinger(const Object& finger) const {
   std::erase_if(left, [](Vec3 point) { return bool{ControlAt(OnScreen(point))}; });
   const std::optional<Vec3> start = NearestMiddle(left);
   if (!start) return {};
-  for (const Vec3 point : WayOver(std::move(left), *start)) lesson.way.push_back(Vec3(Vec2(point), 0));
+  for (const Vec3 point : WayOver(std::move(left), *start, Spacing(*card)))
+    lesson.way.push_back(Vec3(Vec2(point), 0));
   lesson.grip = lesson.way.front();
   return lesson;
 }
