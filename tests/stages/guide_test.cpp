@@ -118,25 +118,35 @@ TEST_F(GuideTest, RubsAToolThatWorksByMovingAcrossItsTargetAndNeverHoldsItStill)
 }
 
 TEST_F(GuideTest, BringsAToolShortOfATargetAtTheEdgeSoThatItsCopyStaysOnTheScreen) {
-  // A pimple at the right edge, where the pin brought right onto it would stand partly off the screen.
-  Open(
-      "A: {template: ailments/large-pimple, pos: [4.3, 0]}\n"
-      "Rig: {template: stages/large-pop, active: true, with: {pimple: A, next: [Done.SetActive(true)]}}",
-      "Witch");
-  ASSERT_TRUE(ShowsWithin(4));
-  Pass(1.3f);
-  ASSERT_TRUE(Shown());
-  const Ref<Object> ghost = At("Level/Guide/Ghost");
-  std::vector<Ref<SpriteRenderer>> copies;
-  ghost->Collect(copies);
-  ASSERT_FALSE(copies.empty());
-  for (const Ref<SpriteRenderer>& copy : copies) {
-    EXPECT_LT(OnScreen(Vec3(copy->WorldBounds().max, 0)).x, kScreen.max.x + 1) << copy->object().Path();
+  // Pimples at the right edge, and a little short of it, where the pin brought right onto them would stand
+  // partly off the screen. The copy keeps as clear of the edge as it can while its point stays within reach
+  // and within the pimple's ring, and where it can, a little clear of it.
+  struct Case {
+    float x, right_most;
+  };
+  for (const auto [x, right_most] : {Case{4.3f, kScreen.max.x + 1}, Case{3.9f, kScreen.max.x - 15}}) {
+    SCOPED_TRACE(x);
+    Open(fmt::format("A: {{template: ailments/large-pimple, pos: [{}, 0]}}\n"
+                     "Rig: {{template: stages/large-pop, active: true, with: {{pimple: A, next: "
+                     "[Done.SetActive(true)]}}}}",
+                     x),
+         "Witch");
+    ASSERT_TRUE(ShowsWithin(4));
+    Pass(1.3f);
+    ASSERT_TRUE(Shown());
+    const Ref<Object> ghost = At("Level/Guide/Ghost");
+    std::vector<Ref<SpriteRenderer>> copies;
+    ghost->Collect(copies);
+    ASSERT_FALSE(copies.empty());
+    float farthest = -999;
+    for (const Ref<SpriteRenderer>& copy : copies)
+      farthest = std::max(farthest, OnScreen(Vec3(copy->WorldBounds().max, 0)).x);
+    EXPECT_LT(farthest, right_most);
+    // Its point still comes well within reach, where the pin pops it.
+    const float shy = distance(Vec2(ghost->Position()), Vec2(At("A/Spot")->Position()));
+    EXPECT_GT(shy, 0.05f);
+    EXPECT_LT(shy, 0.5f);
   }
-  // Its point still comes well within reach, where the pin pops it.
-  const float shy = distance(Vec2(ghost->Position()), Vec2(At("A/Spot")->Position()));
-  EXPECT_GT(shy, 0.05f);
-  EXPECT_LT(shy, 0.5f);
 }
 
 TEST_F(GuideTest, KeepsTheWholeCopyOfARubbingToolInViewAndClearOfTheEdgesThroughoutItsRub) {

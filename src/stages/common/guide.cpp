@@ -43,7 +43,7 @@ constexpr float kHandScale = 1.2f, kUsualCamera = 7.6f;
 constexpr float kGhost = 0.55f, kGhostComing = 0.25f;
 /// What the banner covers at the foot of the screen.
 constexpr float kBanner = 100;
-/// How far a rubbed copy keeps from the edges of what is seen, in screen pixels.
+/// How far a copy keeps from the edges of what is seen, in screen pixels.
 constexpr float kClear = 16;
 /// How finely a card is searched for what is left of it.
 constexpr int kTexelStride = 4;
@@ -252,14 +252,14 @@ std::optional<Rect> MarkAbout(Vec3 place, const Object& tool) {
 }
 
 /// Where a tool whose point is at `tip` is best brought to reach a target: onto it, or, where the tool would
-/// then stand partly off the screen or under the banner, moved back toward the screen, well within reach and
-/// within what marks the target.
+/// then stand partly off the screen or under the banner, or at their edges, moved back toward the screen,
+/// well within reach and within what marks the target.
 Vec3 WithinReach(Vec3 target, Vec3 tip, const Object& tool, float reach) {
   const std::optional<Rect> drawn = Drawn(tool);
   if (!drawn) return target;
   const Vec2 moved(target - tip);
   const Vec2 low = OnScreen(Vec3(drawn->min + moved, 0)), high = OnScreen(Vec3(drawn->max + moved, 0));
-  const Rect seen{{kScreen.min.x, kScreen.min.y + kBanner}, kScreen.max};
+  const Rect seen{{kScreen.min.x + kClear, kScreen.min.y + kBanner + kClear}, kScreen.max - Vec2(kClear)};
   const Vec2 out =
       glm::max(seen.min - glm::min(low, high), Vec2(0)) - glm::max(glm::max(low, high) - seen.max, Vec2(0));
   if (out == Vec2()) return target;
