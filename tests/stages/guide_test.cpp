@@ -24,6 +24,15 @@ class GuideTest : public StageTest {
   static bool Shown() { return Hand()->color.a > 0; }
   static Vec2 HandAt() { return Vec2(Hand()->object().Position()); }
 
+  /// Notes where a tool's copy goes, in world points, over one round of the hand, from when it shows until it
+  /// has gone.
+  std::vector<Vec3> OneRound() {
+    const Ref<Object> ghost = At("Level/Guide/Ghost");
+    std::vector<Vec3> way;
+    for (; Shown(); Steps()) way.push_back(ghost->Position());
+    return way;
+  }
+
   /// Waits for the hand, and says how long it took.
   std::optional<float> ShowsWithin(float seconds) {
     for (float waited = 0; waited < seconds; waited += kStep) {
@@ -205,6 +214,25 @@ TEST_F(GuideTest, RubsOnlyOverWhatIsLeftAndGoesRoundAHoleInIt) {
         worst, std::ranges::min(counted | std::views::transform([&](Vec2 at) { return distance(at, tip); })));
   }
   EXPECT_LT(worst, 0.08f);
+}
+
+TEST_F(GuideTest, APlayerWhoTakesTheBrushTheCopysWayAsItIsShownPaintsTheLid) {
+  Scenes().Load("LadyChar2");
+  Steps(2);
+  At("EyeBrows")->SetActive(false);
+  At("EyeShadow")->SetActive(true);
+  ASSERT_TRUE(ShowsWithin(6));
+  const Ref<RubmaskAsset::EraseProgress> progress = At<RubmaskAsset::EraseProgress>("EyeShadow/Card");
+  ASSERT_TRUE(progress->OnProgress.HasListeners());
+  // Each time, the brush goes the copy's way at its pace and is put down; the hand then shows what is left.
+  for (int round = 0; round < 3 && progress->OnProgress.HasListeners(); ++round) {
+    ASSERT_TRUE(ShowsWithin(Guide::kReminderWait + 1)) << round;
+    const std::vector<Vec3> way = OneRound();
+    Grab("EyeShadow/Brush");
+    for (const Vec3 place : way) DragTo(place);
+    Release();
+  }
+  EXPECT_FALSE(progress->OnProgress.HasListeners()) << progress->GetProgress();
 }
 
 TEST_F(GuideTest, RubsABareFingerOverWhatIsLeftOfItsCardUntilItIsPressed) {
