@@ -293,6 +293,17 @@ TEST_F(GuideTest, AHandThatWouldReachUnderTheBannerPointsDownFromAbove) {
   }
 }
 
+TEST_F(GuideTest, WaitsWhileAStageShowsAHandOfItsOwnEvenAsItFadesBetweenRounds) {
+  Open(
+      "A: {template: ailments/graze, pos: [1, 2.9]}\n"
+      "Rig: {template: stages/face-wash, active: true, with: {dirt: A, next: [Done.SetActive(true)]}}\n"
+      "Own: {sprite: effects/hand, order: 60, alpha: 0}",
+      "Witch");
+  EXPECT_EQ(ShowsWithin(3), std::nullopt);
+  At("Own")->SetActive(false);
+  EXPECT_TRUE(ShowsWithin(1));
+}
+
 TEST_F(GuideTest, ShowsEachToolOnceInALevel) {
   OpenWash("Witch");
   ASSERT_TRUE(ShowsWithin(2));

@@ -309,12 +309,11 @@ std::string TopicOf(const Object& object) {
   return (stage ? std::string(typeid(*stage).name()) : object.Parent()->Path()) + "/" + object.name;
 }
 
-/// Whether a stage shows a hand of its own.
+/// Whether a stage shows a hand of its own: one that is out, even while it fades between its rounds, so that
+/// the two never take turns.
 bool AnotherHand(const SpriteRenderer& ours) {
   for (const Ref<SpriteRenderer>& sprite : Scenes().All<SpriteRenderer>()) {
-    if (sprite.Get() != &ours && sprite->sprite && sprite->sprite->name == ours.sprite->name &&
-        sprite->color.a > 0.05f)
-      return true;
+    if (sprite.Get() != &ours && sprite->sprite && sprite->sprite->name == ours.sprite->name) return true;
   }
   return false;
 }
