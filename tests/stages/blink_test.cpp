@@ -1,4 +1,5 @@
 #include "engine/render/mask.h"
+#include "stages/common/tool_drag.h"
 #include "support/stage_test.h"
 
 namespace spruce {
@@ -42,6 +43,45 @@ TEST_F(BlinkTest, AClosedLidWearsTheMakeUpOfTheOpenOneAsChosenAndOnceItIsPainted
   ASSERT_TRUE(At("Pilot/Eyes/Shut")->ActiveInHierarchy());
   EXPECT_EQ(shadow->color.a, 0);
   EXPECT_EQ(lashes->material, masked);
+}
+
+TEST_F(BlinkTest, UnderTheLatherAShutLidWearsFoamThatSwellsAndIsRinsedWithIt) {
+  Open(
+      "Dirt: {template: ailments/graze}\n"
+      "Star: {template: characters/rock-star, override: {Eyes/Shut/OnLids: {children: {LidFoam: {template: "
+      "stages/parts/lid-foam, with: {wash: Rig}}}}}}\n"
+      "Rig: {template: stages/face-wash, active: true, with: {dirt: Dirt, next: [Done.SetActive(true)]}}",
+      "RockStar");
+  const auto blink = [&] {
+    for (int frame = 0; frame < 300 && !At("Star/Eyes/Shut")->ActiveInHierarchy(); ++frame) Steps();
+    ASSERT_TRUE(At("Star/Eyes/Shut")->ActiveInHierarchy());
+  };
+  const auto lather = [&](std::string_view tool) {
+    Grab(tool);
+    for (const std::string_view group : {"Rig/Subject/Foam", "Rig/Subject/Spare"})
+      for (const auto& puff : At(group)->Children()) At<ToolTrigger>(tool)->OnTriggerEnter(*puff);
+    Release();
+  };
+  const Ref<Object> lid = At("Star/Eyes/Shut/OnLids/LidFoam");
+  Pass(0.7f);
+  blink();
+  for (const auto& puff : lid->Children()) EXPECT_EQ(puff->Get<SpriteRenderer>()->sprite, nullptr);
+
+  lather("Rig/BottleRest/FoamBottle");
+  Pass(4);
+  blink();
+  for (const auto& puff : lid->Children()) {
+    SCOPED_TRACE(puff->name);
+    ASSERT_NE(puff->Get<SpriteRenderer>()->sprite, nullptr);
+    // As large as the lather round the eye.
+    EXPECT_EQ(puff->LocalScale(), At("Rig/Subject/Foam/Puff1")->LocalScale());
+  }
+
+  lather("Rig/Shower");
+  Pass(4);
+  blink();
+  for (const auto& puff : lid->Children())
+    EXPECT_TRUE(!puff->Get<SpriteRenderer>()->sprite || puff->LocalScale().x < 0.01f) << puff->name;
 }
 
 TEST_F(BlinkTest, EveryCharacterClosesOntoLidsOfItsOwn) {

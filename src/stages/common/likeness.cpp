@@ -6,14 +6,17 @@ void Likeness::Describe(Schema& schema) {
   Graphic::Describe(schema);
   schema.Field("of", of);
   schema.Optional("suffix", suffix);
+  schema.Optional("sized", sized);
 }
 
 void Likeness::LateUpdate() {
-  color = of->color;
-  if (!of->sprite || !of->Running()) {
+  // The other may go with its stage, as the lather does.
+  if (!of || !of->sprite || !of->Running()) {
     sprite = nullptr;
     return;
   }
+  color = of->color;
+  if (sized) object().SetLocalScale(of->object().LocalScale());
   if (suffix.empty()) {
     sprite = of->sprite;
     material = of->material;

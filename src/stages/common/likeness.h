@@ -9,7 +9,8 @@ namespace spruce {
 /// A sprite that shows what another shows, in the same colour: a closed lid wears the make-up that is on
 /// the open eye, whichever picture a grid has chosen and however far it has faded in. Without a `suffix` it
 /// is the same picture, seen through the same mask. With one, it is the picture of that name followed by the
-/// suffix, which shows once the other is unmasked.
+/// suffix, which shows once the other is unmasked. A `sized` one also takes the other's scale, as foam on a
+/// shut lid swells and is rinsed away with the lather beside it.
 class Likeness : public SpriteRenderer {
  public:
   void Describe(Schema& schema) override;
@@ -19,6 +20,7 @@ class Likeness : public SpriteRenderer {
  private:
   Ref<SpriteRenderer> of;
   std::string suffix;
+  bool sized = false;
 };
 
 }  // namespace spruce
