@@ -1,4 +1,5 @@
 #include "rubmask/rubmask.h"
+#include "stages/common/likeness.h"
 #include "stages/common/stage.h"
 #include "support/stage_test.h"
 
@@ -209,6 +210,34 @@ TEST_F(PaintingTest, ACloseUpMatchesTheLeftSideAndDrawsBackByTheScenesName) {
     Pass(0.7f);
     EXPECT_THAT(Camera::Main()->object().Position(), IsAt(0, shot.y));
     EXPECT_FLOAT_EQ(Camera::Main()->size, 7.6f);
+  }
+}
+
+TEST_F(PaintingTest, TheMascaraIsDoneWithTheUpperLashesAndThenBringsTheLowerOnes) {
+  for (const std::string_view who : {"alexa", "tribe", "e-rock-star"}) {
+    SCOPED_TRACE(who);
+    Open(fmt::format(R"(
+R: {{sprite: characters/{0}/lashes-r-1, alpha: 0, children: {{Lower: {{Likeness: {{of: ^R, suffix: -lower}}}}}}}}
+L: {{sprite: characters/{0}/lashes-r-1, active: false}}
+Eyes: {{template: characters/blink}}
+Rig: {{template: stages/eye/eye-lashes, active: true, with: {{art: characters/{0}, right: R, left: L, next: [Done.SetActive(true)]}}}})",
+                     who));
+    AwaitTool();
+    const Ref<Likeness> lower = At<Likeness>("R/Lower");
+    ASSERT_TRUE(lower->sprite);
+    EXPECT_EQ(lower->color.a, 0);
+
+    // Strokes over the upper lashes alone, clear of the lower ones.
+    const Rect lashes = At<SpriteRenderer>("R")->WorldBounds();
+    Grab(tool->Path());
+    for (float y = lashes.max.y; y > lower->WorldBounds().max.y; y -= 0.1f) {
+      for (float x = lashes.min.x; x < lashes.max.x; x += 0.1f) DragTo({x, y, 0});
+    }
+    Release();
+    Pass(0.5f);
+    EXPECT_TRUE(At("L")->ActiveSelf());
+    EXPECT_EQ(lower->sprite->name, fmt::format("characters/{}/lashes-r-1-lower", who));
+    EXPECT_EQ(lower->color.a, 1);
   }
 }
 
