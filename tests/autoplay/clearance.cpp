@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "autoplay/eyes.h"
@@ -21,15 +22,30 @@ bool IsEye(const Drawing& drawing) {
   return layer.starts_with("eye-") || layer.starts_with("lid-") || layer.starts_with("lens-");
 }
 
-/// The box about the pictures of a tool as they are drawn, whatever covers them.
+/// The box about what shows of the pictures of a tool as they are drawn, whatever covers them: their
+/// transparent margins are left out.
 std::optional<Rect> Drawn(const DrawList& frame, const Object& tool) {
   std::optional<Rect> drawn;
+  const auto take = [&](Vec2 point) {
+    drawn = drawn ? Rect{glm::min(drawn->min, point), glm::max(drawn->max, point)} : Rect::Around(point, {});
+  };
   for (const Drawing& drawing : frame.drawings) {
     const Quad* quad = std::get_if<Quad>(&drawing.shape);
     if (!quad || drawing.color.a <= 0 || !Within(tool)(drawing)) continue;
-    for (const Vec2 corner : quad->corners) {
-      drawn =
-          drawn ? Rect{glm::min(drawn->min, corner), glm::max(drawn->max, corner)} : Rect::Around(corner, {});
+    if (!quad->sprite) {
+      std::ranges::for_each(quad->corners, take);
+      continue;
+    }
+    const Plane& alpha = Assets().AlphaOf(quad->sprite);
+    const Vec2 across = quad->corners[1] - quad->corners[0], up = quad->corners[3] - quad->corners[0];
+    for (int y = 0; y < alpha.height; ++y) {
+      for (int x = 0; x < alpha.width; ++x) {
+        if (alpha.At(x, y) * drawing.color.a <= Sight::kVisible) continue;
+        const Vec2 share =
+            (Vec2(x + 0.5f, y + 0.5f) / Vec2(alpha.width, alpha.height) - quad->part.min) / quad->part.Size();
+        if (glm::all(glm::greaterThanEqual(share, Vec2(0))) && glm::all(glm::lessThanEqual(share, Vec2(1))))
+          take(quad->corners[0] + across * share.x + up * share.y);
+      }
     }
   }
   return drawn;
