@@ -6,12 +6,18 @@
 #include <functional>
 
 #include "autoplay/eyes.h"
+#include "rubmask/rubmask.h"
 #include "stages/common/tool_drag.h"
 
 namespace spruce::autoplay {
 namespace {
 
+using RubmaskAsset::EraseProgress;
+using RubmaskAsset::Rubmask;
+
 constexpr float kBanner = 100, kSlack = 1;
+/// How finely what is left of a card is searched.
+constexpr int kTexelStride = 4;
 
 /// Whether a drawing is of an eye: its white, its iris or its lid.
 bool IsEye(const Drawing& drawing) {
@@ -58,6 +64,42 @@ bool Marked(const std::vector<bool>& pixels, Vec2 screen) {
          pixels[pixel.y * size.x + pixel.x];
 }
 
+/// Where on the screen a tool still has work: the places that it has to be brought to, and what its trigger
+/// still wants.
+std::vector<Vec2> WorkOf(const ToolDrag& drag) {
+  const Object& tool = drag.object();
+  std::vector<Vec2> work;
+  if (const ToolJob& job = drag.Job(); job.targets) {
+    for (const Vec3 target : job.targets()) work.push_back(OnScreen(Vec2(target)));
+  }
+  std::vector<Ref<ToolTrigger>> scripts;
+  tool.Collect(scripts);
+  for (const Ref<Collider>& other :
+       scripts.empty() ? std::vector<Ref<Collider>>() : Scenes().All<Collider>()) {
+    if (other->Running() && !IsWithin(&other->object(), tool) && scripts.front()->Wants(other->object()))
+      work.push_back(OnScreen(other->WorldShape().centre));
+  }
+  return work;
+}
+
+/// Where on the screen the cards that their stages still watch are left to paint or rub.
+std::vector<Vec2> LeftOfCards() {
+  std::vector<Vec2> left;
+  for (const Ref<EraseProgress>& progress : Scenes().All<EraseProgress>()) {
+    if (!progress->OnProgress.HasListeners()) continue;
+    const Rubmask& card = *progress->Card;
+    const Plane& mask = card.RenderTexture();
+    const bool erasing = card.Mode() == RubmaskAsset::ScratchMode::Erase;
+    for (int y = 0; y < mask.height; y += kTexelStride) {
+      for (int x = 0; x < mask.width; x += kTexelStride) {
+        if (card.CountedTexels().At(x, y) && (mask.At(x, y) > 127) != erasing)
+          left.push_back(OnScreen(Vec2(card.TexelToWorld(x, y))));
+      }
+    }
+  }
+  return left;
+}
+
 }  // namespace
 
 std::optional<std::string> Obstruction(Sight& sight, const Object& tool) {
@@ -72,13 +114,16 @@ std::optional<std::string> Obstruction(Sight& sight, const Object& tool) {
   const std::vector<bool> seen = sight.Where(
       frame, [](const Drawing&) { return true; }, Within(tool));
   for (const Ref<ToolDrag>& drag : Scenes().All<ToolDrag>()) {
-    const ToolJob& job = drag->Job();
-    for (const Vec3 target : job.targets ? job.targets() : std::vector<Vec3>()) {
-      const Vec2 at = OnScreen(Vec2(target));
+    for (const Vec2 at : WorkOf(*drag)) {
       if (Marked(seen, at))
-        return fmt::format("{} rests over a place that {} has to be brought to, at ({:.0f}, {:.0f})",
+        return fmt::format("{} rests over a place that {} still has to work, at ({:.0f}, {:.0f})",
                            tool.Path(), drag->object().Path(), at.x, at.y);
     }
+  }
+  for (const Vec2 at : LeftOfCards()) {
+    if (Marked(seen, at))
+      return fmt::format("{} rests over paint still to be put on or taken off, at ({:.0f}, {:.0f})",
+                         tool.Path(), at.x, at.y);
   }
   const std::vector<bool> eyes = sight.Where(frame, std::not_fn(Within(tool)), IsEye);
   for (std::size_t i = 0; i < eyes.size(); ++i) {
