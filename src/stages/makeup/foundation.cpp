@@ -167,13 +167,15 @@ class Eye_FaceFoundationController : public Instanced<Eye_FaceFoundationControll
     schema.Field("InBetween", InBetween);
     schema.Field("DoubleDrops", DoubleDrops);
     schema.Field("Compprogress", set_.threshold);
+    schema.Field("BottleRest", bottle_rest_);
+    schema.Field("SpongeRest", sponge_rest_);
   }
 
  private:
   void BringBottle() override {
     if (DoubleDrops) return FoundationStage::BringBottle();
     FoundationBottle->SetLocalScale(Vec3(0.3f));
-    BringIn(FoundationBottle, {1.3f, 1.67f, 0}, {1, 0.5f});
+    BringIn(FoundationBottle, bottle_rest_, {1, 0.5f});
     Drop1->SetLocalPosition({0.74f, 2.83f, 0});
   }
 
@@ -188,8 +190,7 @@ class Eye_FaceFoundationController : public Instanced<Eye_FaceFoundationControll
     co_await PlayFor(FoundationBottle_Anim, 1.1f);
 
     Park(FoundationBottle, DestPos, {1, 0.6f});
-    BringIn(Spunch, {1.51f, 1.32f, 0}, {1, 0.6f});
-    Spunch->SetLocalScale({0.5f, 0.5f, 0.6f});
+    BringIn(Spunch, sponge_rest_, {1, 0.6f});
     co_await Seconds(0.6f);
   }
 
@@ -197,6 +198,8 @@ class Eye_FaceFoundationController : public Instanced<Eye_FaceFoundationControll
 
   Event InBetween;
   bool DoubleDrops = true;
+  /// Where the bottle and the sponge wait in close-up.
+  Vec3 bottle_rest_{1.3f, 1.67f, 0}, sponge_rest_{1.51f, 1.32f, 0};
 };
 
 namespace Makeover {
