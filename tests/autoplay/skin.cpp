@@ -132,14 +132,17 @@ Skin::Skin(Phone& phone, Sight& sight, bool verbose) : phone_(phone), sight_(sig
 }
 
 void Skin::Glance() {
+  // A look that a level left for the menu has no business in the next one.
   if (AtMenu()) {
     finish_seen_ = false;
+    due_.reset();
     return;
   }
-  // The finish screen is seen once its rating panel has gone, and until the player leaves it.
-  if (!finish_seen_ && std::ranges::any_of(VisibleButtons(), [](const Ref<Button>& button) {
-        return button->object().tag == "Replay";
-      })) {
+  // The finish screen is seen once its rating panel has gone, and until the player leaves it; whatever is due
+  // while the panel still covers it waits for it.
+  const auto replay = [](const Ref<Button>& button) { return button->object().tag == "Replay"; };
+  if (!finish_seen_ && std::ranges::any_of(Scenes().All<Button>(), replay)) {
+    if (std::ranges::none_of(VisibleButtons(), replay)) return;
     finish_seen_ = true;
     due_ = phone_.Now();
     moment_ = "the finish";
