@@ -14,8 +14,6 @@ namespace {
 enum class Part { kNone, kFace, kEars, kNeck, kTired };
 
 constexpr int kStepsPerGlance = 15;
-/// The stage label of the foundation, which paints the face.
-constexpr std::string_view kFoundation = "Foundation";
 /// Long enough for the fades that end a step.
 constexpr float kSettling = 1;
 /// The lowest rows, under the banner.
@@ -33,9 +31,11 @@ Part PartOf(const Drawing& drawing) {
   if (!quad || !quad->sprite || !quad->sprite->name.starts_with("characters/")) return Part::kNone;
   const std::string_view sprite = quad->sprite->name, layer = sprite.substr(sprite.rfind('/') + 1);
   if (layer.starts_with("foundation")) return Part::kFace;
+  // A swollen head lies over the face and round it, as the dull skin does.
+  if (layer.starts_with("dull") || layer == "body-dull" || layer == "blotchy" || layer == "head-puffy")
+    return Part::kTired;
   if (layer.starts_with("head") || layer == "ears") return Part::kEars;
   if (layer == "body") return Part::kNeck;
-  if (layer.starts_with("dull") || layer == "body-dull" || layer == "blotchy") return Part::kTired;
   return Part::kNone;
 }
 
@@ -88,14 +88,14 @@ std::string Tones::Describe() const {
                      autoplay::Describe(ears));
 }
 
-Tones SkinTones(Sight& sight, const DrawList& frame) {
-  if (std::ranges::none_of(frame.drawings,
+Tones SkinTones(Sight& sight, const DrawList& frame, const DrawList& clear_too) {
+  if (std::ranges::none_of(clear_too.drawings,
                            [](const Drawing& drawing) { return PartOf(drawing) == Part::kFace; }))
     return {};
   const Bitmap seen = sight.Picture(frame);
   const Bitmap skin =
       sight.Look(frame, [](const Drawing& drawing) { return PartOf(drawing) != Part::kNone; });
-  const std::vector<bool> face = Footprint(sight, frame, Part::kFace),
+  const std::vector<bool> face = Footprint(sight, clear_too, Part::kFace),
                           ears = Footprint(sight, frame, Part::kEars),
                           neck = Footprint(sight, frame, Part::kNeck);
   // Rows run from the foot of the screen. The shadow that the chin casts is no tone of the neck.
@@ -123,8 +123,6 @@ Tones SkinTones(Sight& sight, const DrawList& frame) {
 
 Skin::Skin(Phone& phone, Sight& sight, bool verbose) : phone_(phone), sight_(sight), verbose_(verbose) {
   phone.on_progression.push_back([this](const std::string& /*name*/, const std::string& step) {
-    // Until the foundation, a dull face may still stand beside bright ears.
-    if (step != kFoundation) return;
     due_ = phone_.Now() + kSettling;
     moment_ = step;
   });
@@ -134,14 +132,17 @@ Skin::Skin(Phone& phone, Sight& sight, bool verbose) : phone_(phone), sight_(sig
 }
 
 void Skin::Glance() {
+  // A look that a level left for the menu has no business in the next one.
   if (AtMenu()) {
     finish_seen_ = false;
+    due_.reset();
     return;
   }
-  // The finish screen is seen once its rating panel has gone, and until the player leaves it.
-  if (!finish_seen_ && std::ranges::any_of(VisibleButtons(), [](const Ref<Button>& button) {
-        return button->object().tag == "Replay";
-      })) {
+  // The finish screen is seen once its rating panel has gone, and until the player leaves it; whatever is due
+  // while the panel still covers it waits for it.
+  const auto replay = [](const Ref<Button>& button) { return button->object().tag == "Replay"; };
+  if (!finish_seen_ && std::ranges::any_of(Scenes().All<Button>(), replay)) {
+    if (std::ranges::none_of(VisibleButtons(), replay)) return;
     finish_seen_ = true;
     due_ = phone_.Now();
     moment_ = "the finish";
@@ -152,7 +153,7 @@ void Skin::Glance() {
 }
 
 void Skin::Check(const std::string& moment) {
-  const Tones tones = SkinTones(sight_, ComposeFrame());
+  const Tones tones = SkinTones(sight_, ComposeFrame(), ComposeFrame(true));
   if (verbose_) fmt::print("Skin {} {}: {}\n", Scenes().ActiveName(), moment, tones.Describe());
   const auto strays = [&](const std::optional<Pixel>& part) {
     return tones.face && part && Distance(*part, *tones.face) > kSlack;

@@ -17,12 +17,13 @@ struct Tones {
 };
 
 /// The lit tones of the character's skin in a frame. The face is what its `foundation` covers, painted or
-/// not; the ears are the rest of its `head` or `ears`; the neck is its `body`: neck, chest and arms. Where
-/// no face is drawn, nothing is judged.
-Tones SkinTones(Sight& sight, const DrawList& frame);
+/// not, seen or not, as the same frame with its clear graphics kept shows it; the ears are the rest of its
+/// `head` or `ears` that is seen; the neck is its `body`: neck, chest and arms. Where the character has no
+/// face, nothing is judged.
+Tones SkinTones(Sight& sight, const DrawList& frame, const DrawList& clear_too);
 
-/// Watches that a face goes with the skin beside it, a second after its foundation and on the finish screen,
-/// and throws `Stuck` when the neck or the ears plainly differ from it.
+/// Watches that a face goes with the skin beside it, a second after each step and on the finish screen, and
+/// throws `Stuck` when the neck or the ears plainly differ from it.
 class Skin {
  public:
   Skin(Phone& phone, Sight& sight, bool verbose);

@@ -79,6 +79,33 @@ TEST_F(CoveringTest, EachMemberEndsJustPastItsThresholdAndLeavesInItsOwnTime) {
   }
 }
 
+TEST_F(CoveringTest, AShadeBesideTheFoundationLiftsAsTheFaceIsPainted) {
+  Open(
+      "New: {template: stages/parts/paint-layer, with: {sprite: characters/witch/dark-r}}\n"
+      "Neck:\n"
+      "  template: stages/parts/shade\n"
+      "  with: {sprite: characters/witch/body, order: -4}\n"
+      "  Wane: {with: Rig/MaskData/Card}\n"
+      "Rig:\n"
+      "  template: stages/foundation\n"
+      "  active: true\n"
+      "  with:\n"
+      "    skin: New\n"
+      "    opened: ['Neck:Animator.SetEnabled(true)']\n"
+      "    next: [Neck.FadeOut(0.5), Done.SetActive(true)]");
+  Pass(3);
+  const Ref<SpriteRenderer> neck = At<SpriteRenderer>("Neck");
+  EXPECT_FLOAT_EQ(neck->color.a, 0.32f) << "as dim as the face until the first stroke";
+  Report(0.5f);
+  EXPECT_FLOAT_EQ(neck->color.a, 0.16f);
+  Report(0.25f);
+  EXPECT_FLOAT_EQ(neck->color.a, 0.08f);
+  Report(0.1f);
+  Pass(3);
+  EXPECT_TRUE(Done());
+  EXPECT_EQ(neck->color.a, 0);
+}
+
 TEST_F(CoveringTest, TheEyeFoundationTellsOfItsPaintedCardBeforeItClearsIt) {
   for (const std::string_view rig : {"eye/foundation", "eye/foundation-close"}) {
     SCOPED_TRACE(rig);

@@ -29,10 +29,10 @@ void DrawTree(const Object& object, Pen pen) {
 
 }  // namespace
 
-DrawList ComposeFrame() {
+DrawList ComposeFrame(bool clear_too) {
   DrawList list;
   // Without a camera only canvases show: everything else shrinks to a point.
-  Pen pen{.list = list, .world_to_screen = glm::scale(Mat4(1), Vec3(0))};
+  Pen pen{.list = list, .world_to_screen = glm::scale(Mat4(1), Vec3(0)), .keep_clear = clear_too};
   if (const Ref<Camera> camera = Camera::Main()) {
     list.background = camera->background;
     pen.world_to_screen = camera->WorldToScreen();

@@ -88,8 +88,8 @@ class LineRenderer : public Graphic {
   Sprite joint;
 };
 
-/// The frame that the scene shows now.
-DrawList ComposeFrame();
+/// The frame that the scene shows now; with `clear_too`, with its clear graphics drawn as well.
+DrawList ComposeFrame(bool clear_too = false);
 /// What an object and all below it draw, in its own order, clear graphics included and in world units,
 /// however far from the screen.
 DrawList ComposeWorld(const Object& top);

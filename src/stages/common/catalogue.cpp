@@ -4,6 +4,7 @@
 #include "stages/common/guide.h"
 #include "stages/common/likeness.h"
 #include "stages/common/tool_drag.h"
+#include "stages/common/wane.h"
 
 namespace spruce {
 
@@ -13,6 +14,7 @@ void RegisterStageCommon(Catalogue& catalogue) {
   catalogue.Add<Guide>("Guide");
   catalogue.Add<Likeness>("Likeness");
   catalogue.Add<Strokes>("Strokes");
+  catalogue.Add<Wane>("Wane");
 }
 
 }  // namespace spruce
