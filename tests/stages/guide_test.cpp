@@ -186,6 +186,30 @@ TEST_F(GuideTest, KeepsTheWholeCopyOfARubbingToolInViewAndClearOfTheEdgesThrough
   EXPECT_GT(farthest, kScreen.max.x - 40);
 }
 
+TEST_F(GuideTest, AHandWhoseWristWouldLeaveTheScreenTurnsOverOffTheToolsRest) {
+  // The soldier's shampoo rubs up to the right of his hair, by the edge of the screen.
+  Scenes().Load("ArmyChar");
+  Steps(2);
+  ASSERT_TRUE(ShowsWithin(6));
+  const Object& bottle = *At("HairWash/Shampoo");
+  // It takes hold of the bottle from its usual side, and turns over on its way, to point in from the left
+  // where its wrist would leave the screen, clear of the bottle where it waits. It is seen whole.
+  EXPECT_GT(Hand()->object().LocalScale().x, 0);
+  const Rect rest = bottle.Get<SpriteRenderer>()->WorldBounds();
+  bool turned = false;
+  for (float round = 0; round < 8; round += kStep, Steps()) {
+    if (Hand()->color.a <= 0.1f) continue;
+    const Rect hand = Hand()->WorldBounds();
+    const Vec2 low = OnScreen(Vec3(hand.min, 0)), high = OnScreen(Vec3(hand.max, 0));
+    ASSERT_TRUE(kScreen.Contains(low) && kScreen.Contains(high)) << round;
+    if (Hand()->object().LocalScale().x < 0) {
+      ASSERT_FALSE(hand.Overlaps(rest)) << round;
+      turned = true;
+    }
+  }
+  EXPECT_TRUE(turned);
+}
+
 TEST_F(GuideTest, RubsOnlyOverWhatIsLeftAndGoesRoundAHoleInIt) {
   // The lady's eye shadow goes round her open eye, which is not to be painted.
   Scenes().Load("LadyChar2");
