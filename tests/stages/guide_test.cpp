@@ -186,6 +186,30 @@ TEST_F(GuideTest, KeepsTheWholeCopyOfARubbingToolInViewAndClearOfTheEdgesThrough
   EXPECT_GT(farthest, kScreen.max.x - 40);
 }
 
+TEST_F(GuideTest, AHandWhoseWristWouldLeaveTheScreenTurnsOverOffTheToolsRest) {
+  // The soldier's shampoo rubs up to the right of his hair, by the edge of the screen.
+  Scenes().Load("ArmyChar");
+  Steps(2);
+  ASSERT_TRUE(ShowsWithin(6));
+  const Object& bottle = *At("HairWash/Shampoo");
+  // It takes hold of the bottle from its usual side, and turns over on its way, to point in from the left
+  // where its wrist would leave the screen, clear of the bottle where it waits. It is seen whole.
+  EXPECT_GT(Hand()->object().LocalScale().x, 0);
+  const Rect rest = bottle.Get<SpriteRenderer>()->WorldBounds();
+  bool turned = false;
+  for (float round = 0; round < 8; round += kStep, Steps()) {
+    if (Hand()->color.a <= 0.1f) continue;
+    const Rect hand = Hand()->WorldBounds();
+    const Vec2 low = OnScreen(Vec3(hand.min, 0)), high = OnScreen(Vec3(hand.max, 0));
+    ASSERT_TRUE(kScreen.Contains(low) && kScreen.Contains(high)) << round;
+    if (Hand()->object().LocalScale().x < 0) {
+      ASSERT_FALSE(hand.Overlaps(rest)) << round;
+      turned = true;
+    }
+  }
+  EXPECT_TRUE(turned);
+}
+
 TEST_F(GuideTest, RubsOnlyOverWhatIsLeftAndGoesRoundAHoleInIt) {
   // The lady's eye shadow goes round her open eye, which is not to be painted.
   Scenes().Load("LadyChar2");
@@ -216,23 +240,34 @@ TEST_F(GuideTest, RubsOnlyOverWhatIsLeftAndGoesRoundAHoleInIt) {
   EXPECT_LT(worst, 0.08f);
 }
 
-TEST_F(GuideTest, APlayerWhoTakesTheBrushTheCopysWayAsItIsShownPaintsTheLid) {
-  Scenes().Load("LadyChar2");
-  Steps(2);
-  At("EyeBrows")->SetActive(false);
-  At("EyeShadow")->SetActive(true);
-  ASSERT_TRUE(ShowsWithin(6));
-  const Ref<RubmaskAsset::EraseProgress> progress = At<RubmaskAsset::EraseProgress>("EyeShadow/Card");
-  ASSERT_TRUE(progress->OnProgress.HasListeners());
-  // Each time, the brush goes the copy's way at its pace and is put down; the hand then shows what is left.
-  for (int round = 0; round < 3 && progress->OnProgress.HasListeners(); ++round) {
-    ASSERT_TRUE(ShowsWithin(Guide::kReminderWait + 1)) << round;
-    const std::vector<Vec3> way = OneRound();
-    Grab("EyeShadow/Brush");
-    for (const Vec3 place : way) DragTo(place);
-    Release();
+TEST_F(GuideTest, APlayerWhoTakesAToolTheCopysWayAsItIsShownFillsItsWork) {
+  // The lady's eye shadow round her open eye, and the soldier's neck tattoo, whose ring is broad.
+  struct Case {
+    const char* scene;
+    const char *off, *on, *tool;
+  };
+  for (const auto [scene, off, on, tool] :
+       {Case{"LadyChar2", "EyeBrows", "EyeShadow", "EyeShadow/Brush"},
+        Case{"2.ArmyChar", "LipsOffer", "Tattooing", "Tattooing/TattooMaker"}}) {
+    SCOPED_TRACE(scene);
+    Scenes().Load(scene);
+    Steps(2);
+    At(off)->SetActive(false);
+    At(on)->SetActive(true);
+    ASSERT_TRUE(ShowsWithin(6));
+    const Ref<RubmaskAsset::EraseProgress> progress =
+        At<RubmaskAsset::EraseProgress>(std::string(on) + "/Card");
+    ASSERT_TRUE(progress->OnProgress.HasListeners());
+    // Each time, the tool goes the copy's way at its pace and is put down; the hand then shows what is left.
+    for (int round = 0; round < 3 && progress->OnProgress.HasListeners(); ++round) {
+      ASSERT_TRUE(ShowsWithin(Guide::kReminderWait + 1)) << round;
+      const std::vector<Vec3> way = OneRound();
+      Grab(tool);
+      for (const Vec3 place : way) DragTo(place);
+      Release();
+    }
+    EXPECT_FALSE(progress->OnProgress.HasListeners()) << progress->GetProgress();
   }
-  EXPECT_FALSE(progress->OnProgress.HasListeners()) << progress->GetProgress();
 }
 
 TEST_F(GuideTest, RubsABareFingerOverWhatIsLeftOfItsCardUntilItIsPressed) {

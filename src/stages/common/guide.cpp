@@ -39,6 +39,8 @@ constexpr std::size_t kStops = 5, kRows = 3;
 constexpr float kBroad = 0.45f;
 /// The hand's scale at the camera's usual size; it keeps its size on the screen as the camera zooms.
 constexpr float kHandScale = 1.2f, kUsualCamera = 7.6f;
+/// How long the hand takes to turn over, in seconds.
+constexpr float kTurn = 0.25f;
 /// How strongly the carried copy of a tool shows, and how soon it comes as the hand sets off.
 constexpr float kGhost = 0.55f, kGhostComing = 0.25f;
 /// What the banner covers at the foot of the screen.
@@ -330,6 +332,20 @@ void PoseAs(Object& part, const Object& picture, Vec3 about) {
   part.SetLocalScale({mirrored ? -length(side_x) : length(side_x), length(side_y), 1});
 }
 
+/// Where a rectangle in the world is seen on the screen.
+Rect OnScreen(const Rect& world) {
+  const Vec2 one = OnScreen(Vec3(world.min, 0)), other = OnScreen(Vec3(world.max, 0));
+  return {glm::min(one, other), glm::max(one, other)};
+}
+
+/// Where a hand's picture is seen with its finger at a point, at a scale along each side: one that is less
+/// than nought mirrors it.
+Rect HandOnScreen(const SpriteRenderer& hand, Vec3 finger, Vec2 scale) {
+  const Vec2 one = Vec2(finger) + hand.sprite->rect.min * scale,
+             other = Vec2(finger) + hand.sprite->rect.max * scale;
+  return OnScreen(Rect{glm::min(one, other), glm::max(one, other)});
+}
+
 float Smooth(float t) {
   t = std::clamp(t, 0.f, 1.f);
   return t * t * (3 - 2 * t);
@@ -399,6 +415,7 @@ void Guide::Show(Lesson lesson) {
   Stop();
   shown_ = std::move(lesson);
   time_ = 0;
+  side_ = 1;
   const auto* drag = dynamic_cast<const ToolDrag*>(shown_->worker.Get());
   if (!drag) return;
   // Where a tool's point is far from where it is held, the hand alone would point beside the work.
@@ -587,6 +604,8 @@ void Guide::Pose() {
   const float working_for = std::max(time_ - kPress - kCarry, 0.f);
   const float leaving = time_ - kPress - kCarry - Working();
 
+  const auto* drag = dynamic_cast<const ToolDrag*>(shown_->worker.Get());
+
   Vec3 place = shown_->grip + (shown_->way.front() - shown_->grip) * carried;
   if (shown_->rubs && working_for > 0) place = AlongTheWay(std::min(working_for, Working()));
   if (shown_->room) place = Within(place, *shown_->room);
@@ -600,10 +619,27 @@ void Guide::Pose() {
   const bool from_above =
       UnderBanner(shown_->grip + Vec3(0, lowest, 0)) ||
       std::ranges::any_of(shown_->way, [&](Vec3 point) { return UnderBanner(point + Vec3(0, lowest, 0)); });
-  hand.SetLocalScale(Vec3(1, from_above ? -1 : 1, 1) * kHandScale * size * press);
+  // A hand whose wrist would leave the screen at the right as it works turns over once it is clear of the
+  // tool where it waits, to point in from the left, where that keeps it whole and still clear of the tool.
+  const Vec2 scale = Vec2(1, from_above ? -1 : 1) * kHandScale * size;
+  // Each side keeps as far from the edges as a rub on one spot goes.
+  std::optional<Rect> rest = drag ? Drawn(drag->object()) : std::nullopt;
+  if (rest) rest = OnScreen(*rest);
+  const auto clear = [&](Vec3 point) {
+    const Rect turned = HandOnScreen(*Hand, point, scale * Vec2(-1, 1));
+    return turned.min.x - kRubPixels > kScreen.min.x && !(rest && turned.Overlaps(*rest));
+  };
+  const bool from_left =
+      std::ranges::any_of(
+          shown_->way,
+          [&](Vec3 point) { return HandOnScreen(*Hand, point, scale).max.x + kRubPixels > kScreen.max.x; }) &&
+      std::ranges::all_of(shown_->way, clear);
+  const float turning = Time().delta / kTurn * 2;
+  side_ = from_left && clear(place) ? std::max(side_ - turning, -1.f) : std::min(side_ + turning, 1.f);
+  hand.SetLocalScale(Vec3(scale * Vec2(side_, 1), 1) * press);
   Hand->color.a = std::min(Smooth(time_ / (kPress / 2)), 1 - Smooth(leaving / kLeave));
 
-  if (const auto* drag = dynamic_cast<const ToolDrag*>(shown_->worker.Get())) {
+  if (drag) {
     ghost_->SetPosition(drag->object().Position() + Vec3(Vec2(place - shown_->grip), 0));
     const float seen =
         kGhost * std::min(Smooth((time_ - kPress) / kGhostComing), 1 - Smooth(leaving / kLeave));

@@ -72,6 +72,8 @@ class Guide : public Component {
 
   std::optional<Lesson> shown_;
   float time_ = 0;
+  /// Which way the hand points: 1 in from the right, -1 turned over, in from the left.
+  float side_ = 1;
   /// The copy of the shown tool's pictures that the hand carries, each with the alpha of its own.
   Ref<Object> ghost_;
   std::vector<std::pair<Ref<SpriteRenderer>, float>> ghost_parts_;
