@@ -33,6 +33,26 @@ class GuideTest : public StageTest {
     return way;
   }
 
+  /// Opens the lady's eye shadow, whose card goes round her open eye.
+  void OpenEyeShadow() {
+    Scenes().Load("LadyChar2");
+    Steps(2);
+    At("EyeBrows")->SetActive(false);
+    At("EyeShadow")->SetActive(true);
+  }
+
+  /// Where the texels that a card counts lie, every `stride` of them each way.
+  static std::vector<Vec2> Counted(const RubmaskAsset::Rubmask& card, int stride = 1) {
+    std::vector<Vec2> counted;
+    const Plane& texels = card.CountedTexels();
+    for (int y = 0; y < texels.height; y += stride) {
+      for (int x = 0; x < texels.width; x += stride) {
+        if (texels.At(x, y)) counted.push_back(Vec2(card.TexelToWorld(x, y)));
+      }
+    }
+    return counted;
+  }
+
   /// Waits for the hand, and says how long it took.
   std::optional<float> ShowsWithin(float seconds) {
     for (float waited = 0; waited < seconds; waited += kStep) {
@@ -188,21 +208,12 @@ TEST_F(GuideTest, KeepsTheWholeCopyOfARubbingToolInViewAndClearOfTheEdgesThrough
 
 TEST_F(GuideTest, RubsOnlyOverWhatIsLeftAndGoesRoundAHoleInIt) {
   // The lady's eye shadow goes round her open eye, which is not to be painted.
-  Scenes().Load("LadyChar2");
-  Steps(2);
-  At("EyeBrows")->SetActive(false);
-  At("EyeShadow")->SetActive(true);
+  OpenEyeShadow();
   ASSERT_TRUE(ShowsWithin(6));
   const Ref<RubmaskAsset::Rubmask> card = At<RubmaskAsset::Rubmask>("EyeShadow/Card");
   const Object& brush = *At("EyeShadow/Brush");
   const Ref<Object> ghost = At("Level/Guide/Ghost");
-  std::vector<Vec2> counted;
-  const Plane& texels = card->CountedTexels();
-  for (int y = 0; y < texels.height; ++y) {
-    for (int x = 0; x < texels.width; ++x) {
-      if (texels.At(x, y)) counted.push_back(Vec2(card->TexelToWorld(x, y)));
-    }
-  }
+  const std::vector<Vec2> counted = Counted(*card);
   ASSERT_FALSE(counted.empty());
   // The brush's point keeps to the lid all the way round, and never crosses the eye: at most it grazes a
   // corner of it, within a few texels of the lid.
@@ -217,10 +228,7 @@ TEST_F(GuideTest, RubsOnlyOverWhatIsLeftAndGoesRoundAHoleInIt) {
 }
 
 TEST_F(GuideTest, APlayerWhoTakesTheBrushTheCopysWayAsItIsShownPaintsTheLid) {
-  Scenes().Load("LadyChar2");
-  Steps(2);
-  At("EyeBrows")->SetActive(false);
-  At("EyeShadow")->SetActive(true);
+  OpenEyeShadow();
   ASSERT_TRUE(ShowsWithin(6));
   const Ref<RubmaskAsset::EraseProgress> progress = At<RubmaskAsset::EraseProgress>("EyeShadow/Card");
   ASSERT_TRUE(progress->OnProgress.HasListeners());
@@ -243,13 +251,7 @@ TEST_F(GuideTest, RubsABareFingerOverWhatIsLeftOfItsCardUntilItIsPressed) {
       "Witch");
   ASSERT_LT(ShowsWithin(2).value_or(99), 2);
   const Ref<RubmaskAsset::Rubmask> card = At<RubmaskAsset::Rubmask>("Rig/MaskData/Card");
-  std::vector<Vec2> counted;
-  const Plane& texels = card->CountedTexels();
-  for (int y = 0; y < texels.height; y += 2) {
-    for (int x = 0; x < texels.width; x += 2) {
-      if (texels.At(x, y)) counted.push_back(Vec2(card->TexelToWorld(x, y)));
-    }
-  }
+  const std::vector<Vec2> counted = Counted(*card, 2);
   ASSERT_FALSE(counted.empty());
   // It comes down on the hair and goes to and fro over it, and over nothing else.
   Vec2 low(99), high(-99);
