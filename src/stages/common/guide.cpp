@@ -163,7 +163,8 @@ std::vector<Vec3> WayOver(std::vector<Vec3> points, Vec3 from, std::optional<flo
         points.begin() + static_cast<std::ptrdiff_t>((part + 1) * points.size() / parts));
   };
   std::vector<Vec3> way;
-  if (size[across] < kBroad * size[along] || points.size() < 2 * kRows) {
+  // A spread that is all one point is not broad: the grid below divides by its size.
+  if (size[across] <= kBroad * size[along] || points.size() < 2 * kRows) {
     std::ranges::sort(points, {}, by(along));
     const std::size_t stops = std::min(points.size(), kStops);
     for (std::size_t stop = 0; stop < stops; ++stop) way.push_back(*NearestMiddle(share(stop, stops)));
