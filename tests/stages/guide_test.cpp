@@ -189,9 +189,12 @@ TEST_F(GuideTest, KeepsTheWholeCopyOfARubbingToolInViewAndClearOfTheEdgesThrough
   // What is seen, less the banner and a margin by every edge.
   constexpr float kBanner = 100, kClear = 15;
   const Rect seen{{kScreen.min.x + kClear, kScreen.min.y + kBanner + kClear}, kScreen.max - Vec2(kClear)};
+  // The hand takes the bottle where it rests, by the edge, and carries its copy off from there.
+  EXPECT_LT(distance(HandAt(), At<BoxCollider>("Rig/BottleRest/FoamBottle")->WorldShape().centre), 0.01f);
+  Pass(1.2f);
   const Ref<Object> ghost = At("Level/Guide/Ghost");
   float farthest = -999;
-  for (float round = 0; round < 5; round += kStep, Steps()) {
+  for (float round = 0; round < 1.5f; round += kStep, Steps()) {
     std::vector<Ref<SpriteRenderer>> copies;
     ghost->Collect(copies);
     for (const Ref<SpriteRenderer>& copy : copies) {

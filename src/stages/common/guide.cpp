@@ -589,8 +589,11 @@ void Guide::Pose() {
   const float leaving = time_ - kPress - kCarry - Working();
 
   Vec3 place = shown_->grip + (shown_->way.front() - shown_->grip) * carried;
-  if (shown_->rubs && working_for > 0) place = AlongTheWay(std::min(working_for, Working()));
-  if (shown_->room) place = Within(place, *shown_->room);
+  // It takes the tool where it rests, wherever that is, and keeps the copy in view once it rubs.
+  if (shown_->rubs && working_for > 0) {
+    place = AlongTheWay(std::min(working_for, Working()));
+    if (shown_->room) place = Within(place, *shown_->room);
+  }
   Object& hand = Hand->object();
   hand.SetPosition({place.x, place.y, 0});
   // It comes down onto the tool as it presses.
