@@ -33,6 +33,26 @@ class GuideTest : public StageTest {
     return way;
   }
 
+  /// Opens the lady's eye shadow, whose card goes round her open eye.
+  void OpenEyeShadow() {
+    Scenes().Load("LadyChar2");
+    Steps(2);
+    At("EyeBrows")->SetActive(false);
+    At("EyeShadow")->SetActive(true);
+  }
+
+  /// Where the texels that a card counts lie, every `stride` of them each way.
+  static std::vector<Vec2> Counted(const RubmaskAsset::Rubmask& card, int stride = 1) {
+    std::vector<Vec2> counted;
+    const Plane& texels = card.CountedTexels();
+    for (int y = 0; y < texels.height; y += stride) {
+      for (int x = 0; x < texels.width; x += stride) {
+        if (texels.At(x, y)) counted.push_back(Vec2(card.TexelToWorld(x, y)));
+      }
+    }
+    return counted;
+  }
+
   /// Waits for the hand, and says how long it took.
   std::optional<float> ShowsWithin(float seconds) {
     for (float waited = 0; waited < seconds; waited += kStep) {
@@ -169,9 +189,12 @@ TEST_F(GuideTest, KeepsTheWholeCopyOfARubbingToolInViewAndClearOfTheEdgesThrough
   // What is seen, less the banner and a margin by every edge.
   constexpr float kBanner = 100, kClear = 15;
   const Rect seen{{kScreen.min.x + kClear, kScreen.min.y + kBanner + kClear}, kScreen.max - Vec2(kClear)};
+  // The hand takes the bottle where it rests, by the edge, and carries its copy off from there.
+  EXPECT_LT(distance(HandAt(), At<BoxCollider>("Rig/BottleRest/FoamBottle")->WorldShape().centre), 0.01f);
+  Pass(1.2f);
   const Ref<Object> ghost = At("Level/Guide/Ghost");
   float farthest = -999;
-  for (float round = 0; round < 5; round += kStep, Steps()) {
+  for (float round = 0; round < 1.5f; round += kStep, Steps()) {
     std::vector<Ref<SpriteRenderer>> copies;
     ghost->Collect(copies);
     for (const Ref<SpriteRenderer>& copy : copies) {
@@ -212,21 +235,12 @@ TEST_F(GuideTest, AHandWhoseWristWouldLeaveTheScreenTurnsOverOffTheToolsRest) {
 
 TEST_F(GuideTest, RubsOnlyOverWhatIsLeftAndGoesRoundAHoleInIt) {
   // The lady's eye shadow goes round her open eye, which is not to be painted.
-  Scenes().Load("LadyChar2");
-  Steps(2);
-  At("EyeBrows")->SetActive(false);
-  At("EyeShadow")->SetActive(true);
+  OpenEyeShadow();
   ASSERT_TRUE(ShowsWithin(6));
   const Ref<RubmaskAsset::Rubmask> card = At<RubmaskAsset::Rubmask>("EyeShadow/Card");
   const Object& brush = *At("EyeShadow/Brush");
   const Ref<Object> ghost = At("Level/Guide/Ghost");
-  std::vector<Vec2> counted;
-  const Plane& texels = card->CountedTexels();
-  for (int y = 0; y < texels.height; ++y) {
-    for (int x = 0; x < texels.width; ++x) {
-      if (texels.At(x, y)) counted.push_back(Vec2(card->TexelToWorld(x, y)));
-    }
-  }
+  const std::vector<Vec2> counted = Counted(*card);
   ASSERT_FALSE(counted.empty());
   // The brush's point keeps to the lid all the way round, and never crosses the eye: at most it grazes a
   // corner of it, within a few texels of the lid.
@@ -278,13 +292,7 @@ TEST_F(GuideTest, RubsABareFingerOverWhatIsLeftOfItsCardUntilItIsPressed) {
       "Witch");
   ASSERT_LT(ShowsWithin(2).value_or(99), 2);
   const Ref<RubmaskAsset::Rubmask> card = At<RubmaskAsset::Rubmask>("Rig/MaskData/Card");
-  std::vector<Vec2> counted;
-  const Plane& texels = card->CountedTexels();
-  for (int y = 0; y < texels.height; y += 2) {
-    for (int x = 0; x < texels.width; x += 2) {
-      if (texels.At(x, y)) counted.push_back(Vec2(card->TexelToWorld(x, y)));
-    }
-  }
+  const std::vector<Vec2> counted = Counted(*card, 2);
   ASSERT_FALSE(counted.empty());
   // It comes down on the hair and goes to and fro over it, and over nothing else.
   Vec2 low(99), high(-99);

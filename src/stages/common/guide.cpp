@@ -165,7 +165,8 @@ std::vector<Vec3> WayOver(std::vector<Vec3> points, Vec3 from, std::optional<flo
         points.begin() + static_cast<std::ptrdiff_t>((part + 1) * points.size() / parts));
   };
   std::vector<Vec3> way;
-  if (size[across] < kBroad * size[along] || points.size() < 2 * kRows) {
+  // A spread that is all one point is not broad: the grid below divides by its size.
+  if (size[across] <= kBroad * size[along] || points.size() < 2 * kRows) {
     std::ranges::sort(points, {}, by(along));
     const std::size_t stops = std::min(points.size(), kStops);
     for (std::size_t stop = 0; stop < stops; ++stop) way.push_back(*NearestMiddle(share(stop, stops)));
@@ -607,8 +608,11 @@ void Guide::Pose() {
   const auto* drag = dynamic_cast<const ToolDrag*>(shown_->worker.Get());
 
   Vec3 place = shown_->grip + (shown_->way.front() - shown_->grip) * carried;
-  if (shown_->rubs && working_for > 0) place = AlongTheWay(std::min(working_for, Working()));
-  if (shown_->room) place = Within(place, *shown_->room);
+  // It takes the tool where it rests, wherever that is, and keeps the copy in view once it rubs.
+  if (shown_->rubs && working_for > 0) {
+    place = AlongTheWay(std::min(working_for, Working()));
+    if (shown_->room) place = Within(place, *shown_->room);
+  }
   Object& hand = Hand->object();
   hand.SetPosition({place.x, place.y, 0});
   // It comes down onto the tool as it presses.
