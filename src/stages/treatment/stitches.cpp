@@ -174,8 +174,7 @@ class SelfStartingStitches : public StitchesStage {
   bool autoStart = true;
 };
 
-/// Draws the player's stroke across a wound. One that is long enough closes the stage of `Controller`. The
-/// finger that traces the way stands aside while the player's own does.
+/// Draws the player's stroke across a wound. One that is long enough closes the stage of `Controller`.
 template <class Controller, class Appender>
 class WoundInput : public PointerTarget {
  public:
@@ -183,12 +182,9 @@ class WoundInput : public PointerTarget {
     schema.Field("_Line", _Line);
     schema.Field("LineRend", LineRend);
     schema.Field("PositionCount", PositionCount);
-    schema.Field("Tracer", Tracer);
   }
 
   void Start() override { _cam = Camera::Main(); }
-
-  void OnPress() override { Tracer->SetActive(false); }
 
   void OnDrag() override {
     mousePos = _cam->ScreenToWorld(Pointer().Position());
@@ -198,19 +194,27 @@ class WoundInput : public PointerTarget {
   void OnRelease() override {
     const bool stitched = std::ssize(LineRend->points) > PositionCount;
     _Line->LineReset();
-    if (stitched)
-      Controller::_instance->Run(Controller::_instance->Stiching());
-    else
-      Tracer->SetActive(true);
+    if (stitched) Controller::_instance->Run(Controller::_instance->Stiching());
   }
 
  private:
   Vec2 mousePos{};
   Ref<Appender> _Line;
   Ref<LineRenderer> LineRend;
-  Ref<Object> Tracer;
   int PositionCount = 0;
   Ref<Camera> _cam;
+};
+
+/// Puts the finger that traces the way aside while the player's own presses the wound. A stroke that sews
+/// takes the wound, with its finger, away; after any other the finger traces again.
+class TracerAside : public PointerTarget {
+ public:
+  void Describe(Schema& schema) override { schema.Field("Tracer", tracer_); }
+  void OnPress() override { tracer_->SetActive(false); }
+  void OnRelease() override { tracer_->SetActive(true); }
+
+ private:
+  Ref<Object> tracer_;
 };
 
 }  // namespace
@@ -292,6 +296,7 @@ void RegisterStitches(Catalogue& catalogue) {
   catalogue.Add<Army::_ArmyWoundObj>("_ArmyWoundObj");
   catalogue.Add<Makeover::Line>("Makeover.Line");
   catalogue.Add<Line>("Line");
+  catalogue.Add<TracerAside>("TracerAside");
 }
 
 }  // namespace spruce
