@@ -74,7 +74,6 @@ class StitchesStage : public Stage {
     schema.Field("DestPos", DestPos);
     schema.Field("StichSound", StichSound);
     schema.Field("DirectStitch", DirectStitch);
-    schema.Field("GripTurn", GripTurn);
     schema.Field("OnComplete", OnComplete);
   }
 
@@ -117,7 +116,7 @@ class StitchesStage : public Stage {
   Routine ClipperWork() {
     Gripping();
     MoveLocal(Clipper, GripPlace(), set_.approach);
-    Turn(Clipper, GripTurn, set_.approach);
+    Turn(Clipper, -81.18f, set_.approach);
     Sounds().Play_ToolEffect(Sounds().Mirror, 0.6f);
     co_await Seconds(set_.approach);
     Turn(ClipperHand, -2.69f, 0.4f);
@@ -146,8 +145,6 @@ class StitchesStage : public Stage {
   Ref<AudioSource> StichSound;
   /// Leaves the clipper out, and starts with the stroke.
   bool DirectStitch = false;
-  /// The clipper's turn while it holds the shard, which keeps its handle on the screen.
-  float GripTurn = -81.18f;
   Event OnComplete;
 };
 
