@@ -177,19 +177,43 @@ TEST_F(CoveringTest, TheBottlePoursWithinReachAndTheSpongeWaitsForTheLastDrop) {
     const auto from_point = [&](float distance) {
       return point - Vec3(0, std::sqrt(distance * distance - point.z * point.z), 0);
     };
-    Grab("Rig/FoundationBottel");
+    Grab("Rig/BottleRest/FoundationBottel");
     DragTo(from_point(reach + 0.01f));
-    ASSERT_TRUE(At<ToolDrag>("Rig/FoundationBottel"));
+    ASSERT_TRUE(At<ToolDrag>("Rig/BottleRest/FoundationBottel"));
     DragTo(from_point(reach - 0.01f));
-    ASSERT_FALSE(At<ToolDrag>("Rig/FoundationBottel"));
+    ASSERT_FALSE(At<ToolDrag>("Rig/BottleRest/FoundationBottel"));
     Release();
 
     Pass(pours_for - 0.08f);
-    EXPECT_FALSE(At<ToolDrag>("Rig/Spunch"));
+    EXPECT_FALSE(At<ToolDrag>("Rig/SpongeRest/Spunch"));
     Pass(0.12f);
-    EXPECT_TRUE(At<ToolDrag>("Rig/Spunch"));
+    EXPECT_TRUE(At<ToolDrag>("Rig/SpongeRest/Spunch"));
     EXPECT_EQ(At("Rig/MaskData/Drop2")->LocalScale().x, second_drop);
   }
+}
+
+TEST_F(CoveringTest, TheCloseUpBottleWaitsAsideAndPoursWhereTheStagePoursIt) {
+  OpenRig("eye/foundation-close", "skin: New");
+  const Ref<Object> rest = At("Rig/BottleRest");
+  const Vec3 aside = rest->LocalPosition();
+  Pass(1.5f);
+  EXPECT_GT(glm::length(aside), 1);
+  EXPECT_EQ(rest->LocalPosition(), aside);
+  // A miss sends the bottle home, which is still aside.
+  Grab("Rig/BottleRest/FoundationBottel");
+  DragTo(At("Rig/BottleRest/FoundationBottel")->Position() + Vec3(0, -0.5f, 0));
+  Release();
+  Pass(0.5f);
+  EXPECT_EQ(rest->LocalPosition(), aside);
+
+  const Vec3 point = At("Rig/FaceDrop")->Position();
+  Grab("Rig/BottleRest/FoundationBottel");
+  DragTo({point.x, point.y, 0});
+  Release();
+  Pass(0.7f);
+  EXPECT_EQ(rest->LocalPosition(), Vec3(0));
+  EXPECT_NEAR(glm::length(At("Rig/BottleRest/FoundationBottel")->LocalPosition() - Vec3(1.64f, 2.37f, 0)), 0,
+              1e-4f);
 }
 
 TEST_F(CoveringTest, TheMaskIsPaintedWithTheBrushAndThenRubbedOffWithTheRemover) {

@@ -167,15 +167,13 @@ class Eye_FaceFoundationController : public Instanced<Eye_FaceFoundationControll
     schema.Field("InBetween", InBetween);
     schema.Field("DoubleDrops", DoubleDrops);
     schema.Field("Compprogress", set_.threshold);
-    schema.Field("BottleRest", bottle_rest_);
-    schema.Field("SpongeRest", sponge_rest_);
   }
 
  private:
   void BringBottle() override {
     if (DoubleDrops) return FoundationStage::BringBottle();
     FoundationBottle->SetLocalScale(Vec3(0.3f));
-    BringIn(FoundationBottle, bottle_rest_, {1, 0.5f});
+    BringIn(FoundationBottle, {1.3f, 1.67f, 0}, {1, 0.5f});
     Drop1->SetLocalPosition({0.74f, 2.83f, 0});
   }
 
@@ -190,7 +188,8 @@ class Eye_FaceFoundationController : public Instanced<Eye_FaceFoundationControll
     co_await PlayFor(FoundationBottle_Anim, 1.1f);
 
     Park(FoundationBottle, DestPos, {1, 0.6f});
-    BringIn(Spunch, sponge_rest_, {1, 0.6f});
+    BringIn(Spunch, {1.51f, 1.32f, 0}, {1, 0.6f});
+    Spunch->SetLocalScale({0.5f, 0.5f, 0.6f});
     co_await Seconds(0.6f);
   }
 
@@ -198,8 +197,37 @@ class Eye_FaceFoundationController : public Instanced<Eye_FaceFoundationControll
 
   Event InBetween;
   bool DoubleDrops = true;
-  /// Where the bottle and the sponge wait in close-up.
-  Vec3 bottle_rest_{1.3f, 1.67f, 0}, sponge_rest_{1.51f, 1.32f, 0};
+};
+
+/// A frame for a tool's places, held `Aside` while the tool waits for the player or is sent home, so that it
+/// waits off the work. Once the tool's drag has gone, the frame comes home in `Seconds`, while its stage
+/// takes the tool on to places of its own.
+class ToolRest : public Component {
+ public:
+  void Describe(Schema& schema) override {
+    schema.Field("Tool", tool_);
+    schema.Field("Aside", aside_);
+    schema.Field("Seconds", seconds_);
+  }
+
+  void Start() override { object().SetLocalPosition(aside_); }
+
+  void Update() override {
+    const Ref<ToolDrag> drag = tool_->Get<ToolDrag>();
+    const bool has_drag = drag && drag->Running();
+    dragged_ = dragged_ || has_drag;
+    const Vec3 to = dragged_ && !has_drag ? Vec3(0) : aside_;
+    const Vec3 way = to - object().LocalPosition();
+    const float step = glm::length(aside_) / seconds_ * Time().delta;
+    object().SetLocalPosition(
+        glm::length(way) <= step ? to : object().LocalPosition() + way * (step / glm::length(way)));
+  }
+
+ private:
+  Ref<Object> tool_;
+  Vec3 aside_{};
+  float seconds_ = 0.6f;
+  bool dragged_ = false;
 };
 
 namespace Makeover {
@@ -226,6 +254,7 @@ void RegisterFoundation(Catalogue& catalogue) {
   catalogue.Add<Eye_FaceFoundationController>("Eye_FaceFoundationController");
   catalogue.Add<Makeover::FaceFoundationController>("FaceFoundationController");
   catalogue.Add<Army::_ArmyFaceFoundationController>("_ArmyFaceFoundationController");
+  catalogue.Add<ToolRest>("ToolRest");
 }
 
 }  // namespace spruce

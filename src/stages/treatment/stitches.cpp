@@ -74,7 +74,6 @@ class StitchesStage : public Stage {
     schema.Field("DestPos", DestPos);
     schema.Field("StichSound", StichSound);
     schema.Field("DirectStitch", DirectStitch);
-    schema.Field("GripTurn", GripTurn);
     schema.Field("OnComplete", OnComplete);
   }
 
@@ -117,7 +116,7 @@ class StitchesStage : public Stage {
   Routine ClipperWork() {
     Gripping();
     MoveLocal(Clipper, GripPlace(), set_.approach);
-    Turn(Clipper, GripTurn, set_.approach);
+    Turn(Clipper, -81.18f, set_.approach);
     Sounds().Play_ToolEffect(Sounds().Mirror, 0.6f);
     co_await Seconds(set_.approach);
     Turn(ClipperHand, -2.69f, 0.4f);
@@ -146,8 +145,6 @@ class StitchesStage : public Stage {
   Ref<AudioSource> StichSound;
   /// Leaves the clipper out, and starts with the stroke.
   bool DirectStitch = false;
-  /// The clipper's turn while it holds the shard, which keeps its handle on the screen.
-  float GripTurn = -81.18f;
   Event OnComplete;
 };
 
@@ -174,8 +171,7 @@ class SelfStartingStitches : public StitchesStage {
   bool autoStart = true;
 };
 
-/// Draws the player's stroke across a wound. One that is long enough closes the stage of `Controller`. The
-/// finger that traces the way stands aside while the player's own does.
+/// Draws the player's stroke across a wound. One that is long enough closes the stage of `Controller`.
 template <class Controller, class Appender>
 class WoundInput : public PointerTarget {
  public:
@@ -183,12 +179,9 @@ class WoundInput : public PointerTarget {
     schema.Field("_Line", _Line);
     schema.Field("LineRend", LineRend);
     schema.Field("PositionCount", PositionCount);
-    schema.Field("Tracer", Tracer);
   }
 
   void Start() override { _cam = Camera::Main(); }
-
-  void OnPress() override { Tracer->SetActive(false); }
 
   void OnDrag() override {
     mousePos = _cam->ScreenToWorld(Pointer().Position());
@@ -198,19 +191,27 @@ class WoundInput : public PointerTarget {
   void OnRelease() override {
     const bool stitched = std::ssize(LineRend->points) > PositionCount;
     _Line->LineReset();
-    if (stitched)
-      Controller::_instance->Run(Controller::_instance->Stiching());
-    else
-      Tracer->SetActive(true);
+    if (stitched) Controller::_instance->Run(Controller::_instance->Stiching());
   }
 
  private:
   Vec2 mousePos{};
   Ref<Appender> _Line;
   Ref<LineRenderer> LineRend;
-  Ref<Object> Tracer;
   int PositionCount = 0;
   Ref<Camera> _cam;
+};
+
+/// Puts the finger that traces the way aside while the player's own presses the wound. A stroke that sews
+/// takes the wound, with its finger, away; after any other the finger traces again.
+class TracerAside : public PointerTarget {
+ public:
+  void Describe(Schema& schema) override { schema.Field("Tracer", tracer_); }
+  void OnPress() override { tracer_->SetActive(false); }
+  void OnRelease() override { tracer_->SetActive(true); }
+
+ private:
+  Ref<Object> tracer_;
 };
 
 }  // namespace
@@ -292,6 +293,7 @@ void RegisterStitches(Catalogue& catalogue) {
   catalogue.Add<Army::_ArmyWoundObj>("_ArmyWoundObj");
   catalogue.Add<Makeover::Line>("Makeover.Line");
   catalogue.Add<Line>("Line");
+  catalogue.Add<TracerAside>("TracerAside");
 }
 
 }  // namespace spruce
