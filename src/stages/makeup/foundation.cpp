@@ -214,20 +214,19 @@ class ToolRest : public Component {
 
   void Update() override {
     const Ref<ToolDrag> drag = tool_->Get<ToolDrag>();
-    const bool has_drag = drag && drag->Running();
-    dragged_ = dragged_ || has_drag;
-    const Vec3 to = dragged_ && !has_drag ? Vec3(0) : aside_;
-    const Vec3 way = to - object().LocalPosition();
-    const float step = glm::length(aside_) / seconds_ * Time().delta;
-    object().SetLocalPosition(
-        glm::length(way) <= step ? to : object().LocalPosition() + way * (step / glm::length(way)));
+    if (drag && drag->Running()) {
+      dragged_ = true;
+    } else if (dragged_ && !home_) {
+      home_ = true;
+      MoveLocal(object(), Vec3(0), seconds_).Eased(Ease::kLinear);
+    }
   }
 
  private:
   Ref<Object> tool_;
   Vec3 aside_{};
   float seconds_ = 0.6f;
-  bool dragged_ = false;
+  bool dragged_ = false, home_ = false;
 };
 
 namespace Makeover {
