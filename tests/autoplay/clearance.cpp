@@ -74,8 +74,8 @@ std::vector<Vec2> WorkOf(const ToolDrag& drag) {
   }
   std::vector<Ref<ToolTrigger>> scripts;
   tool.Collect(scripts);
-  for (const Ref<Collider>& other :
-       scripts.empty() ? std::vector<Ref<Collider>>() : Scenes().All<Collider>()) {
+  if (scripts.empty()) return work;
+  for (const Ref<Collider>& other : Scenes().All<Collider>()) {
     if (other->Running() && !IsWithin(&other->object(), tool) && scripts.front()->Wants(other->object()))
       work.push_back(OnScreen(other->WorldShape().centre));
   }
