@@ -146,6 +146,37 @@ TEST_F(GuideTest, RubsAToolThatWorksByMovingAcrossItsTargetAndNeverHoldsItStill)
   EXPECT_GT(high, 0.3f);
 }
 
+TEST_F(GuideTest, APlayerWhoRubsAToolAsItsCopyGoesForOneRoundIsDoneWithIt) {
+  // The teeth, brushed into a foam and then flossed, and the lice, sprayed: each takes a while of moving the
+  // tool over its target. The player keeps up with the copy, only not quite: the tool stands still on one
+  // frame in five.
+  struct Case {
+    const char* rig;
+    std::vector<const char*> tools;
+  };
+  for (const auto& [rig, tools] :
+       {Case{"Rig: {template: stages/teeth-clean, active: true, with: {next: [Done.SetActive(true)]}}",
+             {"Rig/Brush", "Rig/WaterFloss"}},
+        Case{"Lice: {template: ailments/eye/lice, pos: [0, -2.8]}\n"
+             "Rig: {template: stages/eye/lice, active: true, "
+             "with: {lice: Lice, next: [Done.SetActive(true)]}}",
+             {"Rig/LiceBottle"}}}) {
+    SCOPED_TRACE(rig);
+    Open(rig, "Witch");
+    for (const char* tool : tools) {
+      ASSERT_TRUE(ShowsWithin(4)) << tool;
+      const Ref<ToolDrag> drag = At<ToolDrag>(tool);
+      const std::vector<Vec3> way = OneRound();
+      Grab(tool);
+      for (std::size_t step = 0; step < way.size(); ++step) step % 5 == 4 ? Steps() : DragTo(way[step]);
+      Release();
+      EXPECT_FALSE(drag) << tool;
+    }
+    Pass(6);
+    EXPECT_TRUE(Done());
+  }
+}
+
 TEST_F(GuideTest, BringsAToolShortOfATargetAtTheEdgeSoThatItsCopyStaysOnTheScreen) {
   // Pimples at the right edge, and a little short of it, where the pin brought right onto them would stand
   // partly off the screen. The copy keeps as clear of the edge as it can while its point stays within reach

@@ -25,8 +25,10 @@ struct Learnt {
 Static<Learnt> learnt;
 
 /// One round of the hand, in seconds: it comes in and presses, carries the tool over, rubs or holds, and
-/// goes. A rub along a way lasts as long as two passes over it, if that is longer.
+/// goes. A rub along a way lasts as long as two passes over it, or as its work takes, if either is longer.
 constexpr float kPress = 0.3f, kCarry = 0.9f, kRub = 1.5f, kHold = 0.4f, kLeave = 0.3f, kPause = 0.4f;
+/// How much longer than its work takes a rub goes on, so that one who follows it is done in one go.
+constexpr float kRubbingToSpare = 1.3f;
 /// A rub on one spot goes to and fro a finger's width, twice a second.
 constexpr float kRubPixels = 30, kRubsPerSecond = 2;
 /// A rub along a way goes at this pace, in screen pixels a second, and lasts at most so long: a long way is
@@ -485,6 +487,7 @@ std::optional<Guide::Lesson> Guide::ForTool(Ref<ToolDrag> drag) const {
       const Vec3 aside(job.reach * 0.6f, 0, 0);
       way = {targets.front() - aside, targets.front() + aside};
       lesson.rubs = true;
+      lesson.rubbing = job.rubbing * kRubbingToSpare;
     } else if (distance(tip, targets.front()) < job.reach) {
       return {};
     } else {
@@ -575,7 +578,7 @@ float Guide::Working() const {
   if (!shown_->rubs) return kHold;
   const std::vector<float> legs = Legs(shown_->way);
   const float length = std::accumulate(legs.begin(), legs.end(), 0.f);
-  return std::max(kRub, length / Pace(length));
+  return std::max({kRub, length / Pace(length), shown_->rubbing});
 }
 
 Vec3 Guide::AlongTheWay(float working_for) const {

@@ -43,6 +43,8 @@ class Guide : public Component {
     Vec3 place, grip;
     std::vector<Vec3> way;
     bool rubs = false;
+    /// How long the work takes to rub, if it is known.
+    float rubbing = 0;
     /// Where the finger may go as it rubs, for the copy of the tool that it carries to be seen whole.
     std::optional<Rect> room;
   };

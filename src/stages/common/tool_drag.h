@@ -46,6 +46,9 @@ struct ToolJob {
   float reach = 0;
   /// Whether the tool works by being moved about over its target, rather than by being brought there.
   bool rubs = false;
+  /// How long such a tool has to be kept moving within reach for its work to be done, in seconds, if it is
+  /// known.
+  float rubbing = 0;
   /// On every drag frame with a target nearer than `reach`, for the first such target.
   std::function<void(ToolDrag&, std::size_t)> on_reach;
 

@@ -6,6 +6,8 @@
 namespace spruce {
 
 constexpr DragStyle LiceDrag = Eye_EyeDropDrag;
+/// What each second of spraying over the brow adds, and what the spraying has to pass to be done.
+constexpr float kSpraying = 0.11f, kSprayed = 0.2f;
 
 /// Walks a louse from one spot to another, drawn at random, for ever.
 class LiceMovement : public Component {
@@ -73,6 +75,7 @@ class LiceController : public Instanced<LiceController, CloseUpStage> {
              .targets = TargetAt(EyeBrowPos),
              .reach = 0.6f,
              .rubs = true,
+             .rubbing = kSprayed / kSpraying,
              .on_reach = [this](ToolDrag& drag, std::size_t) { Soak(drag); }});
   }
 
@@ -90,8 +93,8 @@ class LiceController : public Instanced<LiceController, CloseUpStage> {
 
   void Soak(ToolDrag& drag) {
     if (!drag.moving) return;
-    Counter += Time().delta * 0.11f;
-    if (Counter <= 0.2f) return;
+    Counter += Time().delta * kSpraying;
+    if (Counter <= kSprayed) return;
     drag.OnEnableFalse();
     Run(Bottle_Work());
   }

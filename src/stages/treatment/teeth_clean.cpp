@@ -21,6 +21,12 @@ constexpr TeethSet kArmy{.drag = _ArmyTeethCleanDrag, .rinse = 0.011f, .exit = A
 /// Both tools come and go by this jump.
 constexpr Arc kHop{.power = 3, .seconds = 0.5f};
 
+/// The opacity that the foam gains on each frame of scrubbing.
+constexpr float kScrub = 0.01f;
+
+/// How long a tool takes to step the foam all the way at a step a frame, with the frame that finds it done.
+constexpr float Stepping(float step) { return (1 / step + 2) * kStep; }
+
 /// The player scrubs the teeth until they are covered in foam, and flosses until the foam is gone. A tool
 /// works only while it moves.
 class TeethCleanStage : public Stage {
@@ -50,7 +56,7 @@ class TeethCleanStage : public Stage {
     co_await Seconds(0.51f);
     Sounds().Play_ToolEffect(Sounds().RazorCome, 0.6f);
     co_await PlayFor(BrushAnim, 2.3f);
-    ToolJob job = Rubbing("Brush", &TeethCleanStage::Scrub);
+    ToolJob job = Rubbing("Brush", &TeethCleanStage::Scrub, Stepping(kScrub));
     job.on_release = [this](ToolDrag&) { StopSounds(); };
     AddDrag(Brush, set_.drag, std::move(job));
   }
@@ -62,7 +68,7 @@ class TeethCleanStage : public Stage {
     Show(WhiteTeeth);
     BringIn(WaterFloss, {0.89f, -2.17f, 0}, kHop);
     co_await Seconds(0.5f);
-    ToolJob job = Rubbing("WaterFloss", &TeethCleanStage::Floss);
+    ToolJob job = Rubbing("WaterFloss", &TeethCleanStage::Floss, Stepping(set_.rinse));
     job.on_press = [this](ToolDrag&) { StartJet(); };
     job.on_release = [this](ToolDrag&) { StopJet(); };
     AddDrag(WaterFloss, set_.drag, std::move(job));
@@ -73,17 +79,22 @@ class TeethCleanStage : public Stage {
   Ref<Object> WhiteTeeth;
 
  private:
-  /// The job of a tool that does `work` on each frame in which it moves over the teeth.
-  ToolJob Rubbing(std::string_view name, void (TeethCleanStage::*work)()) {
+  /// The job of a tool that does `work` on each frame in which it moves over the teeth, for `seconds` in all.
+  ToolJob Rubbing(std::string_view name, void (TeethCleanStage::*work)(), float seconds) {
     const auto rub = [this, work](ToolDrag& drag, std::size_t) {
       if (drag.moving) (this->*work)();
     };
-    return {.name = name, .targets = TargetAt(WhiteTeeth), .reach = 0.8f, .rubs = true, .on_reach = rub};
+    return {.name = name,
+            .targets = TargetAt(WhiteTeeth),
+            .reach = 0.8f,
+            .rubs = true,
+            .rubbing = seconds,
+            .on_reach = rub};
   }
 
   void Scrub() {
     KeepPlaying(BrushSound);
-    if (Foam() < 1) return StepFoam(0.01f);
+    if (Foam() < 1) return StepFoam(kScrub);
     RemoveDrag(Brush);
     BrushSound->Stop();
     Run(waterFlossWorking());
