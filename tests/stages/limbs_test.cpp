@@ -63,9 +63,9 @@ TEST_F(LimbsTest, RubbingAnywhereOnTheHeelKeepsCountingWhicheverWayItGoes) {
                                         {{0.4f, -0.6f, 0}, {0.4f, 0.4f, 0}}};
   for (const auto& [middle, half_stroke] : rubs) {
     SkipTo("Cracks");
-    EXPECT_NEAR(StrokesNeeded("Cracks/Machine", middle, half_stroke), 10, 4);
+    EXPECT_NEAR(StrokesNeeded("Cracks/Rest/Machine", middle, half_stroke), 10, 4);
     Pass(2.2f);
-    EXPECT_NEAR(StrokesNeeded("Cracks/ScraperTool", middle, half_stroke), 20, 6);
+    EXPECT_NEAR(StrokesNeeded("Cracks/Rest/ScraperTool", middle, half_stroke), 20, 6);
   }
 }
 
@@ -85,15 +85,15 @@ TEST_F(LimbsTest, TheHeelTakes13EntriesOfTheFileAnd25OfTheRaspAndThenTheCream) {
     return entries;
   };
   SkipTo("Cracks");
-  EXPECT_EQ(entries_needed("Cracks/Machine"), 13);
+  EXPECT_EQ(entries_needed("Cracks/Rest/Machine"), 13);
   EXPECT_EQ(Alpha("Feet/Sole/Heel/c1"), 1);
-  ExpectShownAfter("Cracks/ScraperTool", 1.4f);
+  ExpectShownAfter("Cracks/Rest/ScraperTool", 1.4f);
   Pass(0.6f);
-  EXPECT_EQ(entries_needed("Cracks/ScraperTool"), 25);
+  EXPECT_EQ(entries_needed("Cracks/Rest/ScraperTool"), 25);
   EXPECT_LT(Alpha("Feet/Sole/Heel/yellowDirt1"), 0.05f);
 
   Pass(2.2f);
-  Bring("Cracks/CreamBottle", At("Feet/Sole/Heel")->Position());
+  Bring("Cracks/CreamRest/CreamBottle", At("Feet/Sole/Heel")->Position());
   Pass(6.8f);
   EXPECT_THAT(services->trace.Progression(), testing::IsEmpty());
   Pass(0.3f);
