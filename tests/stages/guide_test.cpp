@@ -255,14 +255,17 @@ TEST_F(GuideTest, RubsOnlyOverWhatIsLeftAndGoesRoundAHoleInIt) {
 }
 
 TEST_F(GuideTest, APlayerWhoTakesAToolTheCopysWayAsItIsShownFillsItsWork) {
-  // The lady's eye shadow round her open eye, and the soldier's neck tattoo, whose ring is broad.
+  // The lady's eye shadow round her open eye, the soldier's neck tattoo, whose ring is broad, and the
+  // close-up eyeliners, which curve along the lash line out to a wing.
   struct Case {
     const char* scene;
     const char *off, *on, *tool;
   };
   for (const auto [scene, off, on, tool] :
        {Case{"LadyChar2", "EyeBrows", "EyeShadow", "EyeShadow/Brush"},
-        Case{"2.ArmyChar", "LipsOffer", "Tattooing", "Tattooing/TattooMaker"}}) {
+        Case{"2.ArmyChar", "LipsOffer", "Tattooing", "Tattooing/TattooMaker"},
+        Case{"Alexa2", "EyeBrows", "EyeLiner", "EyeLiner/Brush"},
+        Case{"LadyChar2", "EyeBrows", "EyeLiner", "EyeLiner/Brush"}}) {
     SCOPED_TRACE(scene);
     Scenes().Load(scene);
     Steps(2);

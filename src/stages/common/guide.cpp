@@ -33,9 +33,10 @@ constexpr float kRubPixels = 30, kRubsPerSecond = 2;
 /// gone over once, faster if need be, a short one to and fro, each pass taking at least so long, so that it
 /// reads as a scrub and not as a poke.
 constexpr float kSweepPixels = 420, kLongestRub = 3.5f, kShortestPass = 0.4f;
-/// A way along what is left passes through the middles of this many shares of it; over what is broader than
-/// this share of its length, through the middles of the cells of a grid of this many rows of as many cells.
-constexpr std::size_t kStops = 5, kRows = 3;
+/// A way along what is left goes from end to end, by the thick of it at this many even steps; over what is
+/// broader than this share of its length, through the middles of the cells of a grid of `kRows` rows of
+/// `kStops` cells.
+constexpr std::size_t kSteps = 9, kStops = 5, kRows = 3;
 constexpr float kBroad = 0.45f;
 /// The hand's scale at the camera's usual size; it keeps its size on the screen as the camera zooms.
 constexpr float kHandScale = 1.2f, kUsualCamera = 7.6f;
@@ -158,18 +159,19 @@ std::vector<Vec3> WayOver(std::vector<Vec3> points, Vec3 from, std::optional<flo
   for (const Vec3 point : points) low = glm::min(low, Vec2(point)), high = glm::max(high, Vec2(point));
   const Vec2 size = high - low;
   const int along = size.x >= size.y ? 0 : 1, across = 1 - along;
-  const auto by = [](int axis) { return [axis](Vec3 point) { return point[axis]; }; };
-  const auto share = [&](std::size_t part, std::size_t parts) {
-    return std::vector<Vec3>(
-        points.begin() + static_cast<std::ptrdiff_t>(part * points.size() / parts),
-        points.begin() + static_cast<std::ptrdiff_t>((part + 1) * points.size() / parts));
-  };
   std::vector<Vec3> way;
   // A spread that is all one point is not broad: the grid below divides by its size.
   if (size[across] <= kBroad * size[along] || points.size() < 2 * kRows) {
-    std::ranges::sort(points, {}, by(along));
-    const std::size_t stops = std::min(points.size(), kStops);
-    for (std::size_t stop = 0; stop < stops; ++stop) way.push_back(*NearestMiddle(share(stop, stops)));
+    // Each point goes to its nearest step, so that the ends are reached, and a curved spread is followed
+    // by the thick of it and not along its inner edge.
+    std::vector<std::vector<Vec3>> steps(kSteps);
+    for (const Vec3 point : points) {
+      const float step = size[along] > 0 ? (point[along] - low[along]) / size[along] * (kSteps - 1) : 0;
+      steps[static_cast<std::size_t>(std::lround(step))].push_back(point);
+    }
+    for (const std::vector<Vec3>& at : steps) {
+      if (const std::optional<Vec3> stop = NearestMiddle(at)) way.push_back(*stop);
+    }
     if (distance(from, way.back()) < distance(from, way.front())) std::ranges::reverse(way);
     return way;
   }
