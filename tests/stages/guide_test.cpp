@@ -286,15 +286,17 @@ TEST_F(GuideTest, APlayerWhoTakesAToolTheCopysWayAsItIsShownFillsItsWork) {
   }
 }
 
-TEST_F(GuideTest, OneRoundOfTheHandFollowedExactlyFinishesACloseUpLinerAndMascara) {
+TEST_F(GuideTest, OneRoundOfTheHandFollowedExactlyFinishesACloseUpLinerMascaraAndGlitter) {
   // The liner curves along the lash line out to a wing by the edge of the screen; the mascara's lashes fan
   // out above it. What lies on the lid's own dark line looks the same painted or not, and is not counted.
+  // The glitter is broad, many strokes of its brush across.
   struct Case {
     const char *scene, *off, *on;
   };
   for (const auto [scene, off, on] :
        {Case{"Alexa2", "EyeBrows", "EyeLiner"}, Case{"Alexa2", "EyeBrows", "EyeLashes"},
-        Case{"Tribe2", "Spooling", "EyeLashes"}, Case{"E_RockStar2", "LiceOffer", "EyeLashes"}}) {
+        Case{"Tribe2", "Spooling", "EyeLashes"}, Case{"E_RockStar2", "LiceOffer", "EyeLashes"},
+        Case{"E_RockStar2", "LiceOffer", "FaceGlitter"}, Case{"LadyChar2", "EyeBrows", "FaceGlitter"}}) {
     SCOPED_TRACE(fmt::format("{} in {}", on, scene));
     Scenes().Load(scene);
     Steps(2);
