@@ -286,14 +286,16 @@ TEST_F(GuideTest, RubsOnlyOverWhatIsLeftAndGoesRoundAHoleInIt) {
 }
 
 TEST_F(GuideTest, APlayerWhoTakesAToolTheCopysWayAsItIsShownFillsItsWork) {
-  // The lady's eye shadow round her open eye, and the soldier's neck tattoo, whose ring is broad.
+  // The lady's eye shadow round her open eye, the soldier's neck tattoo, whose ring is broad, and her liner,
+  // whose wing the copy reaches as far as it can within the screen.
   struct Case {
     const char* scene;
     const char *off, *on, *tool;
   };
   for (const auto [scene, off, on, tool] :
        {Case{"LadyChar2", "EyeBrows", "EyeShadow", "EyeShadow/Brush"},
-        Case{"2.ArmyChar", "LipsOffer", "Tattooing", "Tattooing/TattooMaker"}}) {
+        Case{"2.ArmyChar", "LipsOffer", "Tattooing", "Tattooing/TattooMaker"},
+        Case{"LadyChar2", "EyeBrows", "EyeLiner", "EyeLiner/Brush"}}) {
     SCOPED_TRACE(scene);
     Scenes().Load(scene);
     Steps(2);
@@ -311,6 +313,38 @@ TEST_F(GuideTest, APlayerWhoTakesAToolTheCopysWayAsItIsShownFillsItsWork) {
       for (const Vec3 place : way) DragTo(place);
       Release();
     }
+    EXPECT_FALSE(progress->OnProgress.HasListeners()) << progress->GetProgress();
+  }
+}
+
+TEST_F(GuideTest, OneRoundOfTheHandFollowedExactlyFinishesACloseUpLinerMascaraAndGlitter) {
+  // The liner curves along the lash line out to a wing by the edge of the screen; the mascara's lashes fan
+  // out above it. What lies on the lid's own dark line looks the same painted or not, and is not counted.
+  // The glitter is broad, many strokes of its brush across.
+  struct Case {
+    const char *scene, *off, *on;
+  };
+  for (const auto [scene, off, on] :
+       {Case{"Alexa2", "EyeBrows", "EyeLiner"}, Case{"Alexa2", "EyeBrows", "EyeLashes"},
+        Case{"Tribe2", "Spooling", "EyeLashes"}, Case{"E_RockStar2", "LiceOffer", "EyeLashes"},
+        Case{"E_RockStar2", "LiceOffer", "FaceGlitter"}, Case{"LadyChar2", "EyeBrows", "FaceGlitter"}}) {
+    SCOPED_TRACE(fmt::format("{} in {}", on, scene));
+    Scenes().Load(scene);
+    Steps(2);
+    At(off)->SetActive(false);
+    At(on)->SetActive(true);
+    ASSERT_TRUE(ShowsWithin(6));
+    const Ref<RubmaskAsset::EraseProgress> progress =
+        At<RubmaskAsset::EraseProgress>(std::string(on) + "/Card");
+    // The finger presses where the hand takes hold, and goes where it goes.
+    std::vector<Vec2> hand;
+    for (; Shown(); Steps()) hand.push_back(HandAt());
+    Press(OnScreen(Vec3(hand.front(), 0)));
+    for (const Vec2 at : hand) {
+      MoveTo(OnScreen(Vec3(at, 0)));
+      Steps();
+    }
+    Release();
     EXPECT_FALSE(progress->OnProgress.HasListeners()) << progress->GetProgress();
   }
 }

@@ -35,10 +35,15 @@ constexpr float kRubPixels = 30, kRubsPerSecond = 2;
 /// gone over once, faster if need be, a short one to and fro, each pass taking at least so long, so that it
 /// reads as a scrub and not as a poke.
 constexpr float kSweepPixels = 420, kLongestRub = 3.5f, kShortestPass = 0.4f;
-/// A way along what is left passes through the middles of this many shares of it; over what is broader than
-/// this share of its length, through the middles of the cells of a grid of this many rows of as many cells.
-constexpr std::size_t kStops = 5, kRows = 3;
+/// A way along what is left goes from end to end, by the thick of it at this many even steps; over what is
+/// broader than this share of its length, through the middles of the cells of a grid of `kRows` rows of
+/// `kStops` cells, or of more where the tool's stroke would leave gaps between them.
+constexpr std::size_t kSteps = 9, kStops = 5, kRows = 3;
 constexpr float kBroad = 0.45f;
+/// What share of its brush a stroke over a card plainly paints or rubs off: its soft edge does little. Its
+/// grid has at most so many cells each way, for the way to be found at a glance.
+constexpr float kStroked = 0.6f;
+constexpr std::size_t kMostCells = 14;
 /// The hand's scale at the camera's usual size; it keeps its size on the screen as the camera zooms.
 constexpr float kHandScale = 1.2f, kUsualCamera = 7.6f;
 /// How long the hand takes to turn over, in seconds.
@@ -149,39 +154,47 @@ std::optional<std::vector<Vec3>> Detour(Vec3 from, const std::vector<Vec3>& by, 
 }
 
 /// A way over some points that passes over every part of them, from the end nearer `from`. Along a narrow
-/// spread of them, it goes by the middles of a few equal shares; over a broad one, it goes from each cell of
+/// spread of them, it goes from end to end by the thick of it; over a broad one, it goes from each cell of
 /// a grid over it to the nearest cell not yet gone over, so that it keeps to the points and goes round a hole
 /// among them, as a lid's shadow goes round the open eye. Where they lie `spacing` apart all over the work,
 /// each stroke of it keeps to them: where a straight one would cross a hole, it goes round by the cells
-/// already gone over.
-std::vector<Vec3> WayOver(std::vector<Vec3> points, Vec3 from, std::optional<float> spacing = std::nullopt) {
+/// already gone over. The grid's cells are no broader than a stroke of the tool is `broad`.
+std::vector<Vec3> WayOver(std::vector<Vec3> points, Vec3 from, std::optional<float> spacing = std::nullopt,
+                          float broad = 0) {
   if (points.empty()) return {};
   Vec2 low = Vec2(points.front()), high = low;
   for (const Vec3 point : points) low = glm::min(low, Vec2(point)), high = glm::max(high, Vec2(point));
   const Vec2 size = high - low;
   const int along = size.x >= size.y ? 0 : 1, across = 1 - along;
-  const auto by = [](int axis) { return [axis](Vec3 point) { return point[axis]; }; };
-  const auto share = [&](std::size_t part, std::size_t parts) {
-    return std::vector<Vec3>(
-        points.begin() + static_cast<std::ptrdiff_t>(part * points.size() / parts),
-        points.begin() + static_cast<std::ptrdiff_t>((part + 1) * points.size() / parts));
-  };
   std::vector<Vec3> way;
   // A spread that is all one point is not broad: the grid below divides by its size.
   if (size[across] <= kBroad * size[along] || points.size() < 2 * kRows) {
-    std::ranges::sort(points, {}, by(along));
-    const std::size_t stops = std::min(points.size(), kStops);
-    for (std::size_t stop = 0; stop < stops; ++stop) way.push_back(*NearestMiddle(share(stop, stops)));
+    // Each point goes to its nearest step, so that the ends are reached, and a curved spread is followed
+    // by the thick of it and not along its inner edge.
+    std::vector<std::vector<Vec3>> steps(kSteps);
+    for (const Vec3 point : points) {
+      const float step = size[along] > 0 ? (point[along] - low[along]) / size[along] * (kSteps - 1) : 0;
+      steps[static_cast<std::size_t>(std::lround(step))].push_back(point);
+    }
+    for (const std::vector<Vec3>& at : steps) {
+      if (const std::optional<Vec3> stop = NearestMiddle(at)) way.push_back(*stop);
+    }
     if (distance(from, way.back()) < distance(from, way.front())) std::ranges::reverse(way);
     return way;
   }
-  std::vector<std::vector<Vec3>> cells(kRows * kStops);
+  // Cells no broader than a stroke of the tool, so that going by their middles leaves no gaps.
+  const auto count = [&](std::size_t least, int axis) {
+    if (broad <= 0) return least;
+    return std::clamp(static_cast<std::size_t>(std::ceil(size[axis] / broad)), least, kMostCells);
+  };
+  const std::size_t rows = count(kRows, across), columns = count(kStops, along);
+  std::vector<std::vector<Vec3>> cells(rows * columns);
   const auto cell = [&](Vec3 point, int axis, std::size_t cells_across) {
     const float part = (point[axis] - low[axis]) / size[axis] * static_cast<float>(cells_across);
     return std::min(static_cast<std::size_t>(part), cells_across - 1);
   };
   for (const Vec3 point : points)
-    cells[cell(point, across, kRows) * kStops + cell(point, along, kStops)].push_back(point);
+    cells[cell(point, across, rows) * columns + cell(point, along, columns)].push_back(point);
   std::vector<Vec3> stops;
   for (const std::vector<Vec3>& in : cells) {
     if (const std::optional<Vec3> stop = NearestMiddle(in)) stops.push_back(*stop);
@@ -295,6 +308,14 @@ std::vector<Vec3> LeftOf(const Rubmask& card) {
 /// How far apart the points of what is left of a card lie.
 float Spacing(const Rubmask& card) {
   return distance(Vec2(card.TexelToWorld(0, 0)), Vec2(card.TexelToWorld(kTexelStride, 0)));
+}
+
+/// How broad a stroke over a card plainly works it, in world points.
+float Broad(const Rubmask& card) {
+  if (!card.Eraser) return 0;
+  const float pixel = distance(Vec2(card.TexelToWorld(0, 0)), Vec2(card.TexelToWorld(1, 0))) /
+                      static_cast<float>(card.RenderTextureQuality);
+  return kStroked * static_cast<float>(card.Eraser->width) * card.BrushScale.x * pixel;
 }
 
 /// The first card still watched by its stage whose paint point lies within an object.
@@ -510,7 +531,7 @@ std::optional<Guide::Lesson> Guide::ForTool(Ref<ToolDrag> drag) const {
     lesson.rubs = true;
   } else if (const Ref<Rubmask> card = CardOf(tool)) {
     tip = card->BrushPos->Position();
-    way = WayOver(LeftOf(*card), tip, Spacing(*card));
+    way = WayOver(LeftOf(*card), tip, Spacing(*card), Broad(*card));
     lesson.rubs = true;
   }
   // A rub keeps the whole copy in view, as far along the way as the tool's point can go with it.
@@ -552,7 +573,7 @@ std::optional<Guide::Lesson> Guide::ForFinger(const Object& finger) const {
   std::erase_if(left, [](Vec3 point) { return bool{ControlAt(OnScreen(point))}; });
   const std::optional<Vec3> start = NearestMiddle(left);
   if (!start) return {};
-  for (const Vec3 point : WayOver(std::move(left), *start, Spacing(*card)))
+  for (const Vec3 point : WayOver(std::move(left), *start, Spacing(*card), Broad(*card)))
     lesson.way.push_back(Vec3(Vec2(point), 0));
   lesson.grip = lesson.way.front();
   return lesson;
