@@ -657,7 +657,14 @@ std::optional<Guide::Lesson> Guide::ForTool(Ref<ToolDrag> drag) const {
     lesson.rubs = true;
   } else if (const Ref<Rubmask> card = CardOf(tool)) {
     tip = card->BrushPos->Position();
-    way = WayOver(LeftOf(*card), tip, Spacing(*card), clear);
+    // The open eyes are drawn over a card, so that nothing painted on it shows there.
+    std::vector<Vec3> left = LeftOf(*card);
+    const auto on_an_eye = [&](Vec3 point) {
+      return std::ranges::any_of(eyes,
+                                 [&](const Eye& eye) { return distance(Vec2(point), eye.pupil) < eye.iris; });
+    };
+    if (!std::ranges::all_of(left, on_an_eye)) std::erase_if(left, on_an_eye);
+    way = WayOver(std::move(left), tip, Spacing(*card), clear);
     lesson.rubs = true;
   }
   // A rub keeps the whole copy in view, as far along the way as the tool's point can go with it.
