@@ -65,18 +65,19 @@ class GuideTest : public StageTest {
            {Vec3(), Vec3(near, 0, 0), Vec3(-near, 0, 0), Vec3(0, near, 0), Vec3(0, -near, 0)})
         middles.push_back(pupil + aside);
     }
-    for (const Vec3 middle : middles) {
-      for (const Ref<SpriteRenderer>& picture : pictures) {
-        Vec2 local(picture->object().WorldToLocal(middle));
-        if (picture->flip_y) local.y = -local.y;
-        const Rect& rect = picture->sprite->rect;
-        if (picture->color.a <= 0 || !rect.Contains(local)) continue;
-        const Plane& alpha = Assets().AlphaOf(picture->sprite);
-        const glm::ivec2 texel((local - rect.min) / rect.Size() * Vec2(alpha.width - 1, alpha.height - 1));
-        if (alpha.At(texel.x, texel.y) > 127) return true;
-      }
-    }
-    return false;
+    return std::ranges::any_of(middles, [&](Vec3 middle) {
+      return std::ranges::any_of(pictures, [&](const auto& picture) { return Opaque(*picture, middle); });
+    });
+  }
+  /// Whether a picture is drawn solid at a point.
+  static bool Opaque(const SpriteRenderer& picture, Vec3 point) {
+    Vec2 local(picture.object().WorldToLocal(point));
+    if (picture.flip_y) local.y = -local.y;
+    const Rect& rect = picture.sprite->rect;
+    if (picture.color.a <= 0 || !rect.Contains(local)) return false;
+    const Plane& alpha = Assets().AlphaOf(picture.sprite);
+    const glm::ivec2 texel((local - rect.min) / rect.Size() * Vec2(alpha.width - 1, alpha.height - 1));
+    return alpha.At(texel.x, texel.y) > 127;
   }
   static bool CopyHidesAnEye() {
     std::vector<Ref<SpriteRenderer>> copies;
@@ -325,6 +326,26 @@ TEST_F(GuideTest, RubsOnlyOverWhatIsLeftAndGoesRoundAHoleInIt) {
         worst, std::ranges::min(counted | std::views::transform([&](Vec2 at) { return distance(at, tip); })));
   }
   EXPECT_LT(worst, 0.08f);
+}
+
+TEST_F(GuideTest, RubsACardOffTheIrisesThatAreDrawnOverIt) {
+  // The lady's eyeliner goes along her lash line, over the top of her iris, where nothing painted shows.
+  Scenes().Load("LadyChar2");
+  Steps(2);
+  At("EyeBrows")->SetActive(false);
+  At("EyeLiner")->SetActive(true);
+  ASSERT_TRUE(ShowsWithin(6));
+  const Ref<RubmaskAsset::Rubmask> card = At<RubmaskAsset::Rubmask>("EyeLiner/Card");
+  const Object& pen = *At("EyeLiner/Brush");
+  const Ref<Object> ghost = At("Level/Guide/Ghost");
+  const std::vector<Ref<EyeLensMovement>> irises = Scenes().All<EyeLensMovement>();
+  ASSERT_FALSE(irises.empty());
+  Pass(1.2f);
+  for (float rubbing = 0; rubbing < 3 && Shown(); rubbing += kStep, Steps()) {
+    const Vec3 tip = card->BrushPos->Position() + ghost->Position() - pen.Position();
+    for (const Ref<EyeLensMovement>& iris : irises)
+      ASSERT_FALSE(Opaque(*iris->object().Get<SpriteRenderer>(), tip)) << rubbing;
+  }
 }
 
 TEST_F(GuideTest, APlayerWhoTakesAToolTheCopysWayAsItIsShownFillsItsWork) {

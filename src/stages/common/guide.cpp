@@ -129,8 +129,9 @@ std::vector<Cover> CoversOf(const Object& object) {
 struct Eye {
   Vec2 pupil;
   std::array<Vec2, 9> seen;
-  /// How far its iris reaches from the pupil.
+  /// How far its iris reaches from the pupil, and what is drawn of it, cut to the opening of the lids.
   float iris;
+  std::vector<Cover> drawn;
 };
 
 /// The eyes that show, found by their irises, each of which turns about its pupil.
@@ -140,7 +141,9 @@ std::vector<Eye> OpenEyes(float out = 0.5f) {
     const Ref<SpriteRenderer> iris = lens->object().Get<SpriteRenderer>();
     if (!iris || !iris->sprite || iris->color.a <= 0) continue;
     const Vec2 across = iris->WorldBounds().Size();
-    Eye eye{.pupil = Vec2(lens->object().Position()), .iris = std::max(across.x, across.y) / 2};
+    Eye eye{.pupil = Vec2(lens->object().Position()),
+            .iris = std::max(across.x, across.y) / 2,
+            .drawn = CoversOf(lens->object())};
     // The pupil, and a ring halfway out across the iris about it.
     eye.seen[0] = eye.pupil;
     for (std::size_t i = 1; i < eye.seen.size(); ++i) {
@@ -660,8 +663,9 @@ std::optional<Guide::Lesson> Guide::ForTool(Ref<ToolDrag> drag) const {
     // The open eyes are drawn over a card, so that nothing painted on it shows there.
     std::vector<Vec3> left = LeftOf(*card);
     const auto on_an_eye = [&](Vec3 point) {
-      return std::ranges::any_of(eyes,
-                                 [&](const Eye& eye) { return distance(Vec2(point), eye.pupil) < eye.iris; });
+      return std::ranges::any_of(eyes, [&](const Eye& eye) {
+        return std::ranges::any_of(eye.drawn, [&](const Cover& iris) { return iris.Hides(Vec2(point)); });
+      });
     };
     if (!std::ranges::all_of(left, on_an_eye)) std::erase_if(left, on_an_eye);
     way = WayOver(std::move(left), tip, Spacing(*card), clear);
