@@ -4,6 +4,7 @@
 #include <ranges>
 
 #include "rubmask/rubmask.h"
+#include "stages/common/eye_lens_movement.h"
 #include "stages/common/guide.h"
 #include "support/stage_test.h"
 
@@ -51,6 +52,48 @@ class GuideTest : public StageTest {
       }
     }
     return counted;
+  }
+
+  /// Whether some pictures, as they are drawn now, hide the middle of an eye: its pupil, or its iris out to
+  /// a share of the way to its rim.
+  static bool HideAnEye(const std::vector<Ref<SpriteRenderer>>& pictures, float out) {
+    std::vector<Vec3> middles;
+    for (const Ref<EyeLensMovement>& lens : Scenes().All<EyeLensMovement>()) {
+      const Vec3 pupil = lens->object().Position();
+      const float near = lens->object().Get<SpriteRenderer>()->WorldBounds().Size().x / 2 * out;
+      for (const Vec3 aside :
+           {Vec3(), Vec3(near, 0, 0), Vec3(-near, 0, 0), Vec3(0, near, 0), Vec3(0, -near, 0)})
+        middles.push_back(pupil + aside);
+    }
+    return std::ranges::any_of(middles, [&](Vec3 middle) {
+      return std::ranges::any_of(pictures, [&](const auto& picture) { return Opaque(*picture, middle); });
+    });
+  }
+  /// Whether a picture is drawn solid at a point.
+  static bool Opaque(const SpriteRenderer& picture, Vec3 point) {
+    Vec2 local(picture.object().WorldToLocal(point));
+    if (picture.flip_y) local.y = -local.y;
+    const Rect& rect = picture.sprite->rect;
+    if (picture.color.a <= 0 || !rect.Contains(local)) return false;
+    const Plane& alpha = Assets().AlphaOf(picture.sprite);
+    const glm::ivec2 texel((local - rect.min) / rect.Size() * Vec2(alpha.width - 1, alpha.height - 1));
+    return alpha.At(texel.x, texel.y) > 127;
+  }
+  static bool CopyHidesAnEye() {
+    std::vector<Ref<SpriteRenderer>> copies;
+    At("Level/Guide/Ghost")->Collect(copies);
+    return HideAnEye(copies, 0.4f);
+  }
+
+  /// Opens a stage of a level's first scene, with the one that it opens on, and all that it has, switched
+  /// off.
+  void OpenStage(const char* scene, float opening, const std::vector<const char*>& off,
+                 const std::vector<const char*>& on) {
+    Scenes().Load(scene);
+    Steps(2);
+    Pass(opening);
+    for (const char* name : off) At(name)->SetActive(false);
+    for (const char* name : on) At(name)->SetActive(true);
   }
 
   /// Waits for the hand, and says how long it took.
@@ -285,6 +328,26 @@ TEST_F(GuideTest, RubsOnlyOverWhatIsLeftAndGoesRoundAHoleInIt) {
   EXPECT_LT(worst, 0.08f);
 }
 
+TEST_F(GuideTest, RubsACardOffTheIrisesThatAreDrawnOverIt) {
+  // The lady's eyeliner goes along her lash line, over the top of her iris, where nothing painted shows.
+  Scenes().Load("LadyChar2");
+  Steps(2);
+  At("EyeBrows")->SetActive(false);
+  At("EyeLiner")->SetActive(true);
+  ASSERT_TRUE(ShowsWithin(6));
+  const Ref<RubmaskAsset::Rubmask> card = At<RubmaskAsset::Rubmask>("EyeLiner/Card");
+  const Object& pen = *At("EyeLiner/Brush");
+  const Ref<Object> ghost = At("Level/Guide/Ghost");
+  const std::vector<Ref<EyeLensMovement>> irises = Scenes().All<EyeLensMovement>();
+  ASSERT_FALSE(irises.empty());
+  Pass(1.2f);
+  for (float rubbing = 0; rubbing < 3 && Shown(); rubbing += kStep, Steps()) {
+    const Vec3 tip = card->BrushPos->Position() + ghost->Position() - pen.Position();
+    for (const Ref<EyeLensMovement>& iris : irises)
+      ASSERT_FALSE(Opaque(*iris->object().Get<SpriteRenderer>(), tip)) << rubbing;
+  }
+}
+
 TEST_F(GuideTest, APlayerWhoTakesAToolTheCopysWayAsItIsShownFillsItsWork) {
   // The lady's eye shadow round her open eye, the soldier's neck tattoo, whose ring is broad, and her liner,
   // whose wing the copy reaches as far as it can within the screen.
@@ -346,6 +409,55 @@ TEST_F(GuideTest, OneRoundOfTheHandFollowedExactlyFinishesACloseUpLinerMascaraAn
     }
     Release();
     EXPECT_FALSE(progress->OnProgress.HasListeners()) << progress->GetProgress();
+  }
+}
+
+TEST_F(GuideTest, KeepsTheOpenEyesInSightWhereTheWorkIsBesideThem) {
+  // The lady's foundation bottle stands tall above its point, which is brought to the ring on her cheek under
+  // her eye; the singer's spray can stands below its nozzle, which is rubbed across her brow over her eye.
+  struct Case {
+    const char* scene;
+    /// How long the scene takes to open on its first stage, which is then switched off.
+    float opening;
+    std::vector<const char*> off, on;
+    const char* tool;
+  };
+  for (const auto& [scene, opening, off, on, tool] :
+       {Case{
+            "LadyChar", 1.5f, {"Stitches"}, {"FaceFoundation"}, "FaceFoundation/BottleRest/FoundationBottel"},
+        Case{"E_RockStar",
+             0,
+             {"FaceWash", "LiceOffer/Page"},
+             {"LiceOffer", "LiceOffer/LiceSpray"},
+             "LiceOffer/LiceSpray/LiceBottle"}}) {
+    SCOPED_TRACE(scene);
+    OpenStage(scene, opening, off, on);
+    ASSERT_TRUE(ShowsWithin(6));
+    const ToolJob& job = At<ToolDrag>(tool)->Job();
+    const Vec3 target = job.targets().front();
+    const Ref<Object> ghost = At("Level/Guide/Ghost");
+    // Once the copy has come to its work, until it goes, it hides neither eye, and its point stays within
+    // reach of the work, so that a player who follows it does the work.
+    Pass(1.2f);
+    ASSERT_TRUE(Shown());
+    for (float working = 0; working < 1.5f && Shown(); working += kStep, Steps()) {
+      ASSERT_FALSE(CopyHidesAnEye()) << working;
+      ASSERT_LT(distance(Vec2(ghost->Position()), Vec2(target)), job.reach) << working;
+    }
+  }
+}
+
+TEST_F(GuideTest, AHandThatBringsAToolToAnEyeTakesHoldWhereItLeavesTheEyeInSight) {
+  // The drops are for the eye: the copy's nozzle comes over it, but the hand that holds the bottle there
+  // leaves the pupil and the iris about it in sight.
+  OpenStage("Tribe", 0, {"FaceWash", "DropsOffer/Page"}, {"DropsOffer", "DropsOffer/EyeDrops"});
+  ASSERT_TRUE(ShowsWithin(6));
+  const ToolJob& job = At<ToolDrag>("DropsOffer/EyeDrops/EyeDrop")->Job();
+  Pass(1.2f);
+  ASSERT_TRUE(Shown());
+  for (float working = 0; working < 0.4f && Shown(); working += kStep, Steps()) {
+    ASSERT_FALSE(HideAnEye({Hand()}, 0.5f)) << working;
+    ASSERT_LT(distance(At("Level/Guide/Ghost")->Position(), job.targets().front()), job.reach) << working;
   }
 }
 

@@ -1,12 +1,15 @@
 #include "stages/common/guide.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <numeric>
 #include <typeinfo>
 
 #include "rubmask/rubmask.h"
+#include "stages/common/eye_lens_movement.h"
 #include "stages/common/stage.h"
 #include "stages/common/tool_drag.h"
 
@@ -46,6 +49,8 @@ constexpr float kStroked = 0.6f;
 constexpr std::size_t kMostCells = 14;
 /// The hand's scale at the camera's usual size; it keeps its size on the screen as the camera zooms.
 constexpr float kHandScale = 1.2f, kUsualCamera = 7.6f;
+/// How much larger the hand is drawn as it comes down onto the tool.
+constexpr float kPressed = 1.3f;
 /// How long the hand takes to turn over, in seconds.
 constexpr float kTurn = 0.25f;
 /// How strongly the carried copy of a tool shows, and how soon it comes as the hand sets off.
@@ -74,12 +79,114 @@ bool IsWithin(const Object* object, const Object& top) {
   return false;
 }
 
-/// Of some points, the one nearest their middle: it lies in the thick of them, whatever their shape.
-std::optional<Vec3> NearestMiddle(const std::vector<Vec3>& points) {
+/// Whether a tool's working point may be shown at a place.
+using Clear = std::function<bool(Vec3)>;
+
+/// Of some points, the one nearest their middle: it lies in the thick of them, whatever their shape. Of those
+/// where `clear` holds, where there are any; of equally near ones, the first.
+std::optional<Vec3> NearestMiddle(std::vector<Vec3> points, const Clear& clear = {}) {
   if (points.empty()) return std::nullopt;
   Vec3 middle{};
   for (const Vec3 point : points) middle += point / static_cast<float>(points.size());
-  return std::ranges::min(points, {}, [&](Vec3 point) { return distance(point, middle); });
+  std::ranges::stable_sort(points, {}, [&](Vec3 point) { return distance(point, middle); });
+  const auto found = clear ? std::ranges::find_if(points, clear) : points.end();
+  return found == points.end() ? points.front() : *found;
+}
+
+/// What a picture hides where it is drawn: the opaque part of its sprite.
+class Cover {
+ public:
+  Cover(Sprite sprite, const Mat4& local_to_world, float alpha)
+      : sprite_(std::move(sprite)), to_sprite_(glm::inverse(local_to_world)), alpha_(alpha) {}
+
+  /// Whether it hides a point of the world, moved by `moved` with it.
+  bool Hides(Vec2 point, Vec2 moved = {}) const {
+    const Vec2 local(Apply(to_sprite_, Vec3(point - moved, 0)));
+    const Rect& rect = sprite_->rect;
+    if (!rect.Contains(local)) return false;
+    const Plane& alpha = Assets().AlphaOf(sprite_);
+    const glm::ivec2 texel(glm::min((local - rect.min) / rect.Size() * Vec2(alpha.width, alpha.height),
+                                    Vec2(alpha.width - 1, alpha.height - 1)));
+    return static_cast<float>(alpha.At(texel.x, texel.y)) * alpha_ > 127;
+  }
+
+ private:
+  Sprite sprite_;
+  Mat4 to_sprite_;
+  float alpha_;
+};
+
+/// What the pictures of an object hide, as they are drawn.
+std::vector<Cover> CoversOf(const Object& object) {
+  std::vector<Ref<SpriteRenderer>> pictures;
+  object.Collect(pictures);
+  std::vector<Cover> covers;
+  for (const Ref<SpriteRenderer>& picture : pictures) {
+    if (!picture->sprite || picture->color.a <= 0) continue;
+    covers.emplace_back(picture->sprite,
+                        glm::scale(picture->object().LocalToWorld(), {1, picture->flip_y ? -1 : 1, 1}),
+                        picture->color.a);
+  }
+  return covers;
+}
+
+/// An open eye: its pupil, and the points about it that have to be seen for the eye to read as open.
+struct Eye {
+  Vec2 pupil;
+  std::array<Vec2, 9> seen;
+  /// How far its iris reaches from the pupil, and what is drawn of it, cut to the opening of the lids.
+  float iris;
+  std::vector<Cover> drawn;
+};
+
+/// The eyes that show, found by their irises, each of which turns about its pupil.
+std::vector<Eye> OpenEyes(float out = 0.5f) {
+  std::vector<Eye> eyes;
+  for (const Ref<EyeLensMovement>& lens : Scenes().All<EyeLensMovement>()) {
+    const Ref<SpriteRenderer> iris = lens->object().Get<SpriteRenderer>();
+    if (!iris || !iris->sprite || iris->color.a <= 0) continue;
+    const Vec2 across = iris->WorldBounds().Size();
+    Eye eye{.pupil = Vec2(lens->object().Position()),
+            .iris = std::max(across.x, across.y) / 2,
+            .drawn = CoversOf(lens->object())};
+    // The pupil, and a ring halfway out across the iris about it.
+    eye.seen[0] = eye.pupil;
+    for (std::size_t i = 1; i < eye.seen.size(); ++i) {
+      const float turn = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / (eye.seen.size() - 1);
+      eye.seen[i] = eye.pupil + Vec2(std::cos(turn), std::sin(turn)) * eye.iris * out;
+    }
+    eyes.push_back(eye);
+  }
+  return eyes;
+}
+
+/// Whether some pictures, moved by `moved`, hide the middle of any of some eyes.
+bool HideAny(const std::vector<Cover>& covers, Vec2 moved, const std::vector<Eye>& eyes) {
+  return std::ranges::any_of(eyes, [&](const Eye& eye) {
+    return std::ranges::any_of(eye.seen, [&](Vec2 point) {
+      return std::ranges::any_of(covers, [&](const Cover& cover) { return cover.Hides(point, moved); });
+    });
+  });
+}
+
+/// Of the places within `most` of a target, and within `inside` where that is given, the nearest to `place`
+/// where `clear` holds: `place` itself where it does, or where none does.
+Vec3 NearestClear(Vec3 place, Vec3 target, float most, const std::optional<Rect>& inside,
+                  const Clear& clear) {
+  if (clear(place)) return place;
+  // Tried on a grid over the round.
+  constexpr int kSide = 6;
+  std::optional<Vec3> nearest;
+  for (int x = -kSide; x <= kSide; ++x) {
+    for (int y = -kSide; y <= kSide; ++y) {
+      const Vec3 at = target + Vec3(x, y, 0) * (most / kSide);
+      if (distance(Vec2(at), Vec2(target)) > most || (inside && !inside->Contains(Vec2(at))) ||
+          (nearest && distance(at, place) >= distance(*nearest, place)) || !clear(at))
+        continue;
+      nearest = at;
+    }
+  }
+  return nearest.value_or(place);
 }
 
 /// Where some points lie that stand `spacing` apart all over a piece of work: the cells of a grid over them
@@ -158,9 +265,10 @@ std::optional<std::vector<Vec3>> Detour(Vec3 from, const std::vector<Vec3>& by, 
 /// a grid over it to the nearest cell not yet gone over, so that it keeps to the points and goes round a hole
 /// among them, as a lid's shadow goes round the open eye. Where they lie `spacing` apart all over the work,
 /// each stroke of it keeps to them: where a straight one would cross a hole, it goes round by the cells
-/// already gone over. The grid's cells are no broader than a stroke of the tool is `broad`.
+/// already gone over. The grid's cells are no broader than a stroke of the tool is `broad`, and it stops in
+/// each where `clear` holds, where it does anywhere there.
 std::vector<Vec3> WayOver(std::vector<Vec3> points, Vec3 from, std::optional<float> spacing = std::nullopt,
-                          float broad = 0) {
+                          float broad = 0, const Clear& clear = {}) {
   if (points.empty()) return {};
   Vec2 low = Vec2(points.front()), high = low;
   for (const Vec3 point : points) low = glm::min(low, Vec2(point)), high = glm::max(high, Vec2(point));
@@ -170,7 +278,7 @@ std::vector<Vec3> WayOver(std::vector<Vec3> points, Vec3 from, std::optional<flo
   // A spread that is all one point is not broad: the grid below divides by its size.
   if (size[across] <= kBroad * size[along] || points.size() < 2 * kRows) {
     // Each point goes to its nearest step, so that the ends are reached, and a curved spread is followed
-    // by the thick of it and not along its inner edge.
+    // by the thick of it and not along its inner edge, even where that passes by an eye, as a lash line does.
     std::vector<std::vector<Vec3>> steps(kSteps);
     for (const Vec3 point : points) {
       const float step = size[along] > 0 ? (point[along] - low[along]) / size[along] * (kSteps - 1) : 0;
@@ -197,7 +305,7 @@ std::vector<Vec3> WayOver(std::vector<Vec3> points, Vec3 from, std::optional<flo
     cells[cell(point, across, rows) * columns + cell(point, along, columns)].push_back(point);
   std::vector<Vec3> stops;
   for (const std::vector<Vec3>& in : cells) {
-    if (const std::optional<Vec3> stop = NearestMiddle(in)) stops.push_back(*stop);
+    if (const std::optional<Vec3> stop = NearestMiddle(in, clear)) stops.push_back(*stop);
   }
   std::optional<Footprint> work;
   if (spacing) work.emplace(points, low, high, *spacing);
@@ -269,6 +377,17 @@ std::optional<Rect> MarkAbout(Vec3 place, const Object& tool) {
   return mark;
 }
 
+/// What is seen of the screen above the banner, clear of the edges.
+Rect Seen() {
+  return {{kScreen.min.x + kClear, kScreen.min.y + kBanner + kClear}, kScreen.max - Vec2(kClear)};
+}
+
+/// Whether what is drawn within a rectangle of the world, moved, is seen whole.
+bool WhollySeen(const Rect& drawn, Vec2 moved) {
+  const Vec2 low = OnScreen(Vec3(drawn.min + moved, 0)), high = OnScreen(Vec3(drawn.max + moved, 0));
+  return Seen().Contains(low) && Seen().Contains(high);
+}
+
 /// Where a tool whose point is at `tip` is best brought to reach a target: onto it, or, where the tool would
 /// then stand partly off the screen or under the banner, or at their edges, moved back toward the screen,
 /// well within reach and within what marks the target.
@@ -277,7 +396,7 @@ Vec3 WithinReach(Vec3 target, Vec3 tip, const Object& tool, float reach) {
   if (!drawn) return target;
   const Vec2 moved(target - tip);
   const Vec2 low = OnScreen(Vec3(drawn->min + moved, 0)), high = OnScreen(Vec3(drawn->max + moved, 0));
-  const Rect seen{{kScreen.min.x + kClear, kScreen.min.y + kBanner + kClear}, kScreen.max - Vec2(kClear)};
+  const Rect seen = Seen();
   const Vec2 out =
       glm::max(seen.min - glm::min(low, high), Vec2(0)) - glm::max(glm::max(low, high) - seen.max, Vec2(0));
   if (out == Vec2()) return target;
@@ -360,6 +479,17 @@ void PoseAs(Object& part, const Object& picture, Vec3 about) {
 Rect OnScreen(const Rect& world) {
   const Vec2 one = OnScreen(Vec3(world.min, 0)), other = OnScreen(Vec3(world.max, 0));
   return {glm::min(one, other), glm::max(one, other)};
+}
+
+/// How a hand that takes hold of a tool at `grip` and goes along a way is scaled along each side, at the
+/// camera's size: one whose wrist would go under the banner anywhere on its way points down from above.
+Vec2 HandScale(const SpriteRenderer& hand, Vec3 grip, const std::vector<Vec3>& way) {
+  const float size = kHandScale * Camera::Main()->size / kUsualCamera;
+  const float lowest = hand.sprite->rect.min.y * size * kPressed;
+  const bool from_above = UnderBanner(grip + Vec3(0, lowest, 0)) || std::ranges::any_of(way, [&](Vec3 point) {
+                            return UnderBanner(point + Vec3(0, lowest, 0));
+                          });
+  return Vec2(1, from_above ? -1 : 1) * size;
 }
 
 /// Where a hand's picture is seen with its finger at a point, at a scale along each side: one that is less
@@ -501,18 +631,34 @@ std::optional<Guide::Lesson> Guide::ForTool(Ref<ToolDrag> drag) const {
 
   // Where the work is, found from the point of the tool that does it.
   Vec3 tip = tool.Position();
+  // The copy leaves the open eyes in sight where it can, so that none is taken for the work, unless it is.
+  const std::vector<Cover> copy = CoversOf(tool);
+  std::vector<Eye> eyes = OpenEyes();
+  const Clear clear = [&](Vec3 at) { return !HideAny(copy, Vec2(at - tip), eyes); };
   std::vector<Vec3> way;
   if (const std::vector<Vec3> targets = job.targets ? job.targets() : std::vector<Vec3>(); !targets.empty()) {
+    const Vec3 target = targets.front();
+    const std::optional<Rect> mark = MarkAbout(target, tool);
+    std::erase_if(eyes, [&](const Eye& eye) {
+      return mark ? mark->Contains(eye.pupil) : distance(eye.pupil, Vec2(target)) < job.reach;
+    });
+    const float most = kWithinReach * job.reach;
     if (job.rubs) {
       // Across the target, well within reach of it.
-      const Vec3 aside(job.reach * 0.6f, 0, 0);
-      way = {targets.front() - aside, targets.front() + aside};
+      const Vec3 aside(most, 0, 0);
+      way = {target - aside, target + aside};
+      for (Vec3& point : way) point = NearestClear(point, target, most, std::nullopt, clear);
       lesson.rubs = true;
       lesson.rubbing = job.rubbing * kRubbingToSpare;
-    } else if (distance(tip, targets.front()) < job.reach) {
+    } else if (distance(tip, target) < job.reach) {
       return {};
     } else {
-      way = {WithinReach(targets.front(), tip, tool, job.reach)};
+      // It may come to any side of the target within its mark, where the copy stays in view.
+      std::optional<Rect> inside;
+      if (mark) inside = Rect::Around(mark->Centre(), mark->Size() * kWithinMark);
+      const std::optional<Rect> drawn = Drawn(tool);
+      const Clear seen = [&](Vec3 at) { return clear(at) && (!drawn || WhollySeen(*drawn, Vec2(at - tip))); };
+      way = {NearestClear(WithinReach(target, tip, tool, job.reach), target, most, inside, seen)};
     }
   } else if (std::vector<Ref<ToolTrigger>> scripts; tool.Collect(scripts), !scripts.empty()) {
     std::vector<Ref<Collider>> own;
@@ -527,11 +673,23 @@ std::optional<Guide::Lesson> Guide::ForTool(Ref<ToolDrag> drag) const {
       if (!IsWithin(&other->object(), tool) && scripts.front()->Wants(other->object()) && InView(centre))
         wanted.push_back(centre);
     }
-    way = WayOver(std::move(wanted), tip);
+    // An eye that has something wanted on it is the work.
+    std::erase_if(eyes, [&](const Eye& eye) {
+      return std::ranges::any_of(wanted, [&](Vec3 at) { return distance(Vec2(at), eye.pupil) < eye.iris; });
+    });
+    way = WayOver(std::move(wanted), tip, std::nullopt, 0, clear);
     lesson.rubs = true;
   } else if (const Ref<Rubmask> card = CardOf(tool)) {
     tip = card->BrushPos->Position();
-    way = WayOver(LeftOf(*card), tip, Spacing(*card), Broad(*card));
+    // The open eyes are drawn over a card, so that nothing painted on it shows there.
+    std::vector<Vec3> left = LeftOf(*card);
+    const auto on_an_eye = [&](Vec3 point) {
+      return std::ranges::any_of(eyes, [&](const Eye& eye) {
+        return std::ranges::any_of(eye.drawn, [&](const Cover& iris) { return iris.Hides(Vec2(point)); });
+      });
+    };
+    if (!std::ranges::all_of(left, on_an_eye)) std::erase_if(left, on_an_eye);
+    way = WayOver(std::move(left), tip, Spacing(*card), Broad(*card), clear);
     lesson.rubs = true;
   }
   // A rub keeps the whole copy in view, as far along the way as the tool's point can go with it.
@@ -542,19 +700,32 @@ std::optional<Guide::Lesson> Guide::ForTool(Ref<ToolDrag> drag) const {
   }
   // The finger goes as far as the tool has to, so that the point that works comes to the work: a player who
   // follows the hand puts the tool, and not the finger, on it. It never leaves the screen: where the middle
-  // of the tool would lead it off, it takes hold nearer the tool's point.
+  // of the tool would lead it off, it takes hold nearer the tool's point. Where the hand that holds a tool
+  // at its work would hide an eye there, even one that is the work, it takes hold elsewhere along the tool
+  // where that leaves the eyes in sight, and may then point in from the other side.
   const Collider::Shape shape = box->WorldShape();
   const Vec2 toward = shape.Nearest(Vec2(tip)) - shape.centre;
-  for (const float share : {0.f, 1 / 3.f, 2 / 3.f}) {
+  const std::vector<Eye> all_eyes = OpenEyes(0.9f);
+  const auto hides = [&](Vec3 grip, const std::vector<Vec3>& fingers) {
+    const Vec2 scale = HandScale(*Hand, grip, fingers);
+    return !lesson.rubs && std::ranges::any_of(fingers, [&](Vec3 finger) {
+      const Mat4 pose = glm::scale(glm::translate(Mat4(1), Vec3(Vec2(finger), 0)), Vec3(scale, 1));
+      return HideAny({Cover(Hand->sprite, pose, 1)}, {}, all_eyes);
+    });
+  };
+  bool hiding = true;
+  for (const float share : {0.f, 1 / 3.f, 2 / 3.f, -1 / 3.f, -2 / 3.f}) {
     const Vec3 grip(shape.centre + toward * share, lesson.grip.z);
     std::vector<Vec3> fingers;
     for (const Vec3 point : way) {
       if (const Vec3 finger(Vec2(grip) + Vec2(point) - Vec2(tip), grip.z); InView(finger))
         fingers.push_back(finger);
     }
-    if (fingers.size() > lesson.way.size() && InView(grip))
-      lesson.grip = grip, lesson.way = std::move(fingers);
-    if (lesson.way.size() == way.size()) break;
+    if (!InView(grip) || fingers.size() < lesson.way.size()) continue;
+    if (const bool hides_here = hides(grip, fingers);
+        fingers.size() > lesson.way.size() || (hiding && !hides_here))
+      lesson.grip = grip, lesson.way = std::move(fingers), hiding = hides_here;
+    if (lesson.way.size() == way.size() && !hiding) break;
   }
   if (lesson.way.empty()) return {};
   if (room) lesson.room = Rect{room->min + Vec2(lesson.grip - tip), room->max + Vec2(lesson.grip - tip)};
@@ -623,8 +794,6 @@ Vec3 Guide::AlongTheWay(float working_for) const {
 }
 
 void Guide::Pose() {
-  const Ref<Camera> camera = Camera::Main();
-  const float size = camera->size / kUsualCamera;
   const float carried = Smooth((time_ - kPress) / kCarry);
   const float working_for = std::max(time_ - kPress - kCarry, 0.f);
   const float leaving = time_ - kPress - kCarry - Working();
@@ -640,16 +809,10 @@ void Guide::Pose() {
   Object& hand = Hand->object();
   hand.SetPosition({place.x, place.y, 0});
   // It comes down onto the tool as it presses.
-  constexpr float kPressed = 1.3f;
   const float press = 1 + (kPressed - 1) * (1 - Smooth(time_ / kPress));
-  // A hand whose wrist would go under the banner anywhere on its way points down from above.
-  const float lowest = Hand->sprite->rect.min.y * kHandScale * size * kPressed;
-  const bool from_above =
-      UnderBanner(shown_->grip + Vec3(0, lowest, 0)) ||
-      std::ranges::any_of(shown_->way, [&](Vec3 point) { return UnderBanner(point + Vec3(0, lowest, 0)); });
   // A hand whose wrist would leave the screen at the right as it works turns over once it is clear of the
   // tool where it waits, to point in from the left, where that keeps it whole and still clear of the tool.
-  const Vec2 scale = Vec2(1, from_above ? -1 : 1) * kHandScale * size;
+  const Vec2 scale = HandScale(*Hand, shown_->grip, shown_->way);
   // Each side keeps as far from the edges as a rub on one spot goes.
   std::optional<Rect> rest = drag ? Drawn(drag->object()) : std::nullopt;
   if (rest) rest = OnScreen(*rest);
