@@ -30,10 +30,10 @@ struct Rig {
 constexpr Rig kFold{"fold", "swelling: Swelling, maggots: Holes", "Rig/Clipper"};
 constexpr Rig kStud{"stud", "stud: Piercing", "Rig/Clipper"};
 constexpr Rig kPatch{"patch", "circle: Circle", "Rig/Gel"};
-constexpr Rig kDrops{"drops", "who: alexa, lid: Lid, redEye: RedEye", "Rig/EyeDrop"};
+constexpr Rig kDrops{"drops", "who: alexa, lid: Lid, redEye: RedEye", "Rig/DropperRest/EyeDrop"};
 constexpr Rig kBandage{"bandage", "wound: Worms/Lump, lid: Lid, brow: Brow", "Rig/Bandage"};
 constexpr Rig kWax{"wax", "wax: Wax", "Rig/CottonBud"};
-constexpr Rig kWorms{"worms", "worms: Worms", "Rig/Cutter"};
+constexpr Rig kWorms{"worms", "worms: Worms", "Rig/CutterRest/Cutter"};
 constexpr Rig kLice{"lice", "lice: Lice, late: [Late.SetActive(true)]", "Rig/LiceBottle"};
 
 class CloseUpTest : public StageTest {
@@ -125,6 +125,18 @@ TEST_F(CloseUpTest, AnOptionalStageCountsAsTakenFromItsStart) {
     Begin(rig);
     EXPECT_EQ(Prefs().GetInt(flag), 1) << flag;
   }
+}
+
+TEST_F(CloseUpTest, TheCutterWaitsAsideAndCutsWhereTheLumpLies) {
+  Begin(kWorms);
+  GrabWhenReady(kWorms.tool);
+  const Ref<Object> rest = At("Rig/CutterRest");
+  EXPECT_GT(glm::length(rest->LocalPosition()), 0.5f);
+  DragTo(Target(kWorms.tool));
+  Release();
+  Pass(0.45f);
+  EXPECT_EQ(rest->LocalPosition(), Vec3(0));
+  EXPECT_NEAR(glm::distance(At(kWorms.tool)->Position(), At("Worms/Lump")->Position()), 0, 1e-4f);
 }
 
 TEST_F(CloseUpTest, TheClipperComesBackForEveryWormButNotAfterTheLast) {
