@@ -452,7 +452,7 @@ TEST_F(GuideTest, AHandThatBringsAToolToAnEyeTakesHoldWhereItLeavesTheEyeInSight
   // leaves the pupil and the iris about it in sight.
   OpenStage("Tribe", 0, {"FaceWash", "DropsOffer/Page"}, {"DropsOffer", "DropsOffer/EyeDrops"});
   ASSERT_TRUE(ShowsWithin(6));
-  const ToolJob& job = At<ToolDrag>("DropsOffer/EyeDrops/EyeDrop")->Job();
+  const ToolJob& job = At<ToolDrag>("DropsOffer/EyeDrops/DropperRest/EyeDrop")->Job();
   Pass(1.2f);
   ASSERT_TRUE(Shown());
   for (float working = 0; working < 0.4f && Shown(); working += kStep, Steps()) {
