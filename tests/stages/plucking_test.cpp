@@ -117,8 +117,8 @@ TEST_F(PluckingTest, EachFirstToolRestsAtItsSetsPlaceAndHasItsSetsReach) {
       // The Army maggots above have left this one's gate open.
       {"army/stitches", "cut", "template: ailments/army/cut", "Clipper", "Ail/Wound", {1.14f, -1.8f}, 1.2f},
       {"eye/stitches", "cut", "template: ailments/eye/cut", "Clipper", "Ail/Wound", {0.51f, 2.81f}, 0.5f},
-      {"lips-scratch", "crust", kCrust, "Cutter", "Ail", {1.83f, -0.42f}, 0.6f},
-      {"army/lips-scratch", "crust", kCrust, "Cutter", "Ail", {1.83f, -0.42f}, 0.6f},
+      {"lips-scratch", "crust", kCrust, "CutterRest/Cutter", "Ail", {1.83f, -0.42f}, 0.6f},
+      {"army/lips-scratch", "crust", kCrust, "CutterRest/Cutter", "Ail", {1.83f, -0.42f}, 0.6f},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.rig);
@@ -246,7 +246,7 @@ TEST_F(PluckingTest, TheStitchHintAndTheCuttersOwnEntryBelongToTheirScenes) {
 
     Open(Rig("lips-scratch", "crust", kCrust, "LipsScratchController: {CutterPosition: [2.5, -3]}"), scene);
     Pass(0.6f);
-    EXPECT_FLOAT_EQ(At("Rig/Cutter")->LocalPosition().x, scene == "RockStar" ? 1.83f : 2.5f);
+    EXPECT_FLOAT_EQ(At("Rig/CutterRest/Cutter")->LocalPosition().x, scene == "RockStar" ? 1.83f : 2.5f);
   }
 }
 
