@@ -447,6 +447,38 @@ TEST_F(GuideTest, KeepsTheOpenEyesInSightWhereTheWorkIsBesideThem) {
   }
 }
 
+TEST_F(GuideTest, APlayerWhoPressesWhereTheHandTakesHoldAndFollowsItBringsTheToolToItsWork) {
+  // The surfer's syringe for the lump on her chin, and the slimming syringe for the round girl's cheek, whose
+  // ring lies by the right edge.
+  struct Case {
+    const char* scene;
+    std::vector<const char*> off, on;
+    const char* tool;
+  };
+  for (const auto& [scene, off, on, tool] :
+       {Case{"Eye", {"FaceWash"}, {"Injection"}, "Injection/Injection"},
+        Case{"FatGirl", {"HairWash"}, {"FatReduce"}, "FatReduce/Injection"}}) {
+    SCOPED_TRACE(scene);
+    OpenStage(scene, 0, off, on);
+    ASSERT_TRUE(ShowsWithin(8));
+    const Ref<ToolDrag> drag = At<ToolDrag>(tool);
+    std::vector<Vec2> hand;
+    for (; Shown(); Steps()) hand.push_back(HandAt());
+    Press(OnScreen(Vec3(hand.front(), 0)));
+    for (const Vec2 at : hand) {
+      MoveTo(OnScreen(Vec3(at, 0)));
+      Steps();
+      // The tool in the finger stays whole on the screen.
+      if (!drag) break;
+      const Rect drawn = At<SpriteRenderer>(tool)->WorldBounds();
+      ASSERT_TRUE(kScreen.Contains(OnScreen(Vec3(drawn.min, 0))) &&
+                  kScreen.Contains(OnScreen(Vec3(drawn.max, 0))));
+    }
+    Release();
+    EXPECT_FALSE(drag);
+  }
+}
+
 TEST_F(GuideTest, AHandThatBringsAToolToAnEyeTakesHoldWhereItLeavesTheEyeInSight) {
   // The drops are for the eye: the copy's nozzle comes over it, but the hand that holds the bottle there
   // leaves the pupil and the iris about it in sight.
