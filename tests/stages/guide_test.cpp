@@ -448,20 +448,36 @@ TEST_F(GuideTest, KeepsTheOpenEyesInSightWhereTheWorkIsBesideThem) {
 }
 
 TEST_F(GuideTest, APlayerWhoPressesWhereTheHandTakesHoldAndFollowsItBringsTheToolToItsWork) {
-  // The surfer's syringe for the lump on her chin, and the slimming syringe for the round girl's cheek, whose
-  // ring lies by the right edge.
+  // The surfer's syringe for the lump on her chin, the slimming syringe for the round girl's cheek, whose
+  // ring lies by the right edge, and the cadet's ointment, once her pimple is pricked and burst.
   struct Case {
     const char* scene;
     std::vector<const char*> off, on;
+    /// The tools that are used first, each brought straight to its work.
+    std::vector<const char*> before;
     const char* tool;
   };
-  for (const auto& [scene, off, on, tool] :
-       {Case{"Eye", {"FaceWash"}, {"Injection"}, "Injection/Injection"},
-        Case{"FatGirl", {"HairWash"}, {"FatReduce"}, "FatReduce/Injection"}}) {
+  for (const auto& [scene, off, on, before, tool] :
+       {Case{"Eye", {"FaceWash"}, {"Injection"}, {}, "Injection/Injection"},
+        Case{"FatGirl", {"HairWash"}, {"FatReduce"}, {}, "FatReduce/Injection"},
+        Case{"ArmyFemaleAva",
+             {"HairWash"},
+             {"LargePop"},
+             {"LargePop/PinTool", "LargePop/BlisterTool"},
+             "LargePop/OintTube"}}) {
     SCOPED_TRACE(scene);
     OpenStage(scene, 0, off, on);
+    for (const char* first : before) {
+      for (float waited = 0; waited < 8 && !At<ToolDrag>(first); waited += kStep) Steps();
+      ASSERT_TRUE(At<ToolDrag>(first)) << first;
+      Grab(first);
+      DragTo(At<ToolDrag>(first)->Job().targets().front());
+      Release();
+    }
+    for (float waited = 0; waited < 8 && !At<ToolDrag>(tool); waited += kStep) Steps();
     ASSERT_TRUE(ShowsWithin(8));
     const Ref<ToolDrag> drag = At<ToolDrag>(tool);
+    ASSERT_TRUE(drag);
     std::vector<Vec2> hand;
     for (; Shown(); Steps()) hand.push_back(HandAt());
     Press(OnScreen(Vec3(hand.front(), 0)));
