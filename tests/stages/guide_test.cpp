@@ -447,6 +447,54 @@ TEST_F(GuideTest, KeepsTheOpenEyesInSightWhereTheWorkIsBesideThem) {
   }
 }
 
+TEST_F(GuideTest, APlayerWhoPressesWhereTheHandTakesHoldAndFollowsItBringsTheToolToItsWork) {
+  // The surfer's syringe for the lump on her chin, the slimming syringe for the round girl's cheek, whose
+  // ring lies by the right edge, and the cadet's ointment, once her pimple is pricked and burst.
+  struct Case {
+    const char* scene;
+    std::vector<const char*> off, on;
+    /// The tools that are used first, each brought straight to its work.
+    std::vector<const char*> before;
+    const char* tool;
+  };
+  for (const auto& [scene, off, on, before, tool] :
+       {Case{"Eye", {"FaceWash"}, {"Injection"}, {}, "Injection/Injection"},
+        Case{"FatGirl", {"HairWash"}, {"FatReduce"}, {}, "FatReduce/Injection"},
+        Case{"ArmyFemaleAva",
+             {"HairWash"},
+             {"LargePop"},
+             {"LargePop/PinTool", "LargePop/BlisterTool"},
+             "LargePop/OintTube"}}) {
+    SCOPED_TRACE(scene);
+    OpenStage(scene, 0, off, on);
+    for (const char* first : before) {
+      for (float waited = 0; waited < 8 && !At<ToolDrag>(first); waited += kStep) Steps();
+      ASSERT_TRUE(At<ToolDrag>(first)) << first;
+      Grab(first);
+      DragTo(At<ToolDrag>(first)->Job().targets().front());
+      Release();
+    }
+    for (float waited = 0; waited < 8 && !At<ToolDrag>(tool); waited += kStep) Steps();
+    ASSERT_TRUE(ShowsWithin(8));
+    const Ref<ToolDrag> drag = At<ToolDrag>(tool);
+    ASSERT_TRUE(drag);
+    std::vector<Vec2> hand;
+    for (; Shown(); Steps()) hand.push_back(HandAt());
+    Press(OnScreen(Vec3(hand.front(), 0)));
+    for (const Vec2 at : hand) {
+      MoveTo(OnScreen(Vec3(at, 0)));
+      Steps();
+      // The tool in the finger stays whole on the screen.
+      if (!drag) break;
+      const Rect drawn = At<SpriteRenderer>(tool)->WorldBounds();
+      ASSERT_TRUE(kScreen.Contains(OnScreen(Vec3(drawn.min, 0))) &&
+                  kScreen.Contains(OnScreen(Vec3(drawn.max, 0))));
+    }
+    Release();
+    EXPECT_FALSE(drag);
+  }
+}
+
 TEST_F(GuideTest, AHandThatBringsAToolToAnEyeTakesHoldWhereItLeavesTheEyeInSight) {
   // The drops are for the eye: the copy's nozzle comes over it, but the hand that holds the bottle there
   // leaves the pupil and the iris about it in sight.
