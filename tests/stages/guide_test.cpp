@@ -288,7 +288,7 @@ TEST_F(GuideTest, AHandWhoseWristWouldLeaveTheScreenTurnsOverOffTheToolsRest) {
   Scenes().Load("ArmyChar");
   Steps(2);
   ASSERT_TRUE(ShowsWithin(6));
-  const Object& bottle = *At("HairWash/Shampoo");
+  const Object& bottle = *At("HairWash/BottleRest/Shampoo");
   // It takes hold of the bottle from its usual side, and turns over on its way, to point in from the left
   // where its wrist would leave the screen, clear of the bottle where it waits. It is seen whole.
   EXPECT_GT(Hand()->object().LocalScale().x, 0);

@@ -105,7 +105,7 @@ TEST_F(WashingTest, HairWashGoesThroughItsThreeToolsByEachSetsNumbers) {
     SCOPED_TRACE(rig);
     OpenRig(rig, with, "Fixture", "Egg: {template: ailments/egg, with: {sprite: characters/witch/egg}}");
     Pass(0.6f);
-    EXPECT_EQ(Spared("Rig/Shampoo", "Rig/Subject/Drops"), 3);
+    EXPECT_EQ(Spared("Rig/BottleRest/Shampoo", "Rig/Subject/Drops"), 3);
     Pass(0.9f);
     EXPECT_FLOAT_EQ(At("Rig/Subject/Drops/Drop1")->LocalScale().x, drop_size);
     EXPECT_EQ(Spared("Rig/HairBrush", "Rig/Subject/Foam"), 6);
