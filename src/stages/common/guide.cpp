@@ -116,13 +116,19 @@ class Cover {
   float alpha_;
 };
 
-/// What the pictures of an object hide, as they are drawn.
-std::vector<Cover> CoversOf(const Object& object) {
+/// The pictures of an object that are drawn.
+std::vector<Ref<SpriteRenderer>> PicturesOf(const Object& object) {
   std::vector<Ref<SpriteRenderer>> pictures;
   object.Collect(pictures);
+  std::erase_if(pictures,
+                [](const Ref<SpriteRenderer>& picture) { return !picture->sprite || picture->color.a <= 0; });
+  return pictures;
+}
+
+/// What the pictures of an object hide, as they are drawn.
+std::vector<Cover> CoversOf(const Object& object) {
   std::vector<Cover> covers;
-  for (const Ref<SpriteRenderer>& picture : pictures) {
-    if (!picture->sprite || picture->color.a <= 0) continue;
+  for (const Ref<SpriteRenderer>& picture : PicturesOf(object)) {
     covers.emplace_back(picture->sprite,
                         glm::scale(picture->object().LocalToWorld(), {1, picture->flip_y ? -1 : 1, 1}),
                         picture->color.a);
@@ -331,11 +337,8 @@ std::vector<Vec3> WayOver(std::vector<Vec3> points, Vec3 from, std::optional<flo
 
 /// The union of what is drawn of an object, in world points.
 std::optional<Rect> Drawn(const Object& object) {
-  std::vector<Ref<SpriteRenderer>> pictures;
-  object.Collect(pictures);
   std::optional<Rect> drawn;
-  for (const Ref<SpriteRenderer>& picture : pictures) {
-    if (!picture->sprite || picture->color.a <= 0) continue;
+  for (const Ref<SpriteRenderer>& picture : PicturesOf(object)) {
     const Rect bounds = picture->WorldBounds();
     drawn = drawn ? Rect{glm::min(drawn->min, bounds.min), glm::max(drawn->max, bounds.max)} : bounds;
   }
