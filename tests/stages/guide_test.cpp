@@ -96,6 +96,11 @@ class GuideTest : public StageTest {
     for (const char* name : on) At(name)->SetActive(true);
   }
 
+  /// How far the card of a painting stage is still to do, and whether it still waits for paint.
+  static Ref<RubmaskAsset::EraseProgress> CardProgress(std::string_view stage) {
+    return At<RubmaskAsset::EraseProgress>(std::string(stage) + "/Card");
+  }
+
   /// Waits for the hand, and says how long it took.
   std::optional<float> ShowsWithin(float seconds) {
     for (float waited = 0; waited < seconds; waited += kStep) {
@@ -360,13 +365,9 @@ TEST_F(GuideTest, APlayerWhoTakesAToolTheCopysWayAsItIsShownFillsItsWork) {
         Case{"2.ArmyChar", "LipsOffer", "Tattooing", "Tattooing/TattooMaker"},
         Case{"LadyChar2", "EyeBrows", "EyeLiner", "EyeLiner/Brush"}}) {
     SCOPED_TRACE(scene);
-    Scenes().Load(scene);
-    Steps(2);
-    At(off)->SetActive(false);
-    At(on)->SetActive(true);
+    OpenStage(scene, 0, {off}, {on});
     ASSERT_TRUE(ShowsWithin(6));
-    const Ref<RubmaskAsset::EraseProgress> progress =
-        At<RubmaskAsset::EraseProgress>(std::string(on) + "/Card");
+    const Ref<RubmaskAsset::EraseProgress> progress = CardProgress(on);
     ASSERT_TRUE(progress->OnProgress.HasListeners());
     // Each time, the tool goes the copy's way at its pace and is put down; the hand then shows what is left.
     for (int round = 0; round < 3 && progress->OnProgress.HasListeners(); ++round) {
@@ -392,13 +393,9 @@ TEST_F(GuideTest, OneRoundOfTheHandFollowedExactlyFinishesACloseUpLinerMascaraAn
         Case{"Tribe2", "Spooling", "EyeLashes"}, Case{"E_RockStar2", "LiceOffer", "EyeLashes"},
         Case{"E_RockStar2", "LiceOffer", "FaceGlitter"}, Case{"LadyChar2", "EyeBrows", "FaceGlitter"}}) {
     SCOPED_TRACE(fmt::format("{} in {}", on, scene));
-    Scenes().Load(scene);
-    Steps(2);
-    At(off)->SetActive(false);
-    At(on)->SetActive(true);
+    OpenStage(scene, 0, {off}, {on});
     ASSERT_TRUE(ShowsWithin(6));
-    const Ref<RubmaskAsset::EraseProgress> progress =
-        At<RubmaskAsset::EraseProgress>(std::string(on) + "/Card");
+    const Ref<RubmaskAsset::EraseProgress> progress = CardProgress(on);
     // The finger presses where the hand takes hold, and goes where it goes.
     std::vector<Vec2> hand;
     for (; Shown(); Steps()) hand.push_back(HandAt());
