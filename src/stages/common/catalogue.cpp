@@ -4,6 +4,7 @@
 #include "stages/common/guide.h"
 #include "stages/common/likeness.h"
 #include "stages/common/tool_drag.h"
+#include "stages/common/tool_rest.h"
 #include "stages/common/wane.h"
 
 namespace spruce {
@@ -14,6 +15,7 @@ void RegisterStageCommon(Catalogue& catalogue) {
   catalogue.Add<Guide>("Guide");
   catalogue.Add<Likeness>("Likeness");
   catalogue.Add<Strokes>("Strokes");
+  catalogue.Add<ToolRest>("ToolRest");
   catalogue.Add<Wane>("Wane");
 }
 

@@ -199,36 +199,6 @@ class Eye_FaceFoundationController : public Instanced<Eye_FaceFoundationControll
   bool DoubleDrops = true;
 };
 
-/// A frame for a tool's places, held `Aside` while the tool waits for the player or is sent home, so that it
-/// waits off the work. Once the tool's drag has gone, the frame comes home in `Seconds`, while its stage
-/// takes the tool on to places of its own.
-class ToolRest : public Component {
- public:
-  void Describe(Schema& schema) override {
-    schema.Field("Tool", tool_);
-    schema.Field("Aside", aside_);
-    schema.Field("Seconds", seconds_);
-  }
-
-  void Start() override { object().SetLocalPosition(aside_); }
-
-  void Update() override {
-    const Ref<ToolDrag> drag = tool_->Get<ToolDrag>();
-    if (drag && drag->Running()) {
-      dragged_ = true;
-    } else if (dragged_ && !home_) {
-      home_ = true;
-      MoveLocal(object(), Vec3(0), seconds_).Eased(Ease::kLinear);
-    }
-  }
-
- private:
-  Ref<Object> tool_;
-  Vec3 aside_{};
-  float seconds_ = 0.6f;
-  bool dragged_ = false, home_ = false;
-};
-
 namespace Makeover {
 
 /// Foundation over the whole face.
@@ -253,7 +223,6 @@ void RegisterFoundation(Catalogue& catalogue) {
   catalogue.Add<Eye_FaceFoundationController>("Eye_FaceFoundationController");
   catalogue.Add<Makeover::FaceFoundationController>("FaceFoundationController");
   catalogue.Add<Army::_ArmyFaceFoundationController>("_ArmyFaceFoundationController");
-  catalogue.Add<ToolRest>("ToolRest");
 }
 
 }  // namespace spruce
