@@ -210,6 +210,44 @@ TEST_F(PluckingTest, TheTubeIsHeldStillWhileItSqueezesAndTheArmyStageMayGoBefore
   EXPECT_TRUE(At<SpriteRenderer>("Ail/Hole3/Sore")->Enabled());
 }
 
+TEST_F(PluckingTest, ATubeLetGoShortGoesHomeAsItFirstStoodEvenAfterABlob) {
+  Open(Rig("maggots", "holes", "template: ailments/maggots",
+           "MaggotsController: {Maggots_List: [Ail/Hole1/Maggot], Cream_List: [Ail/Hole1/Cream, "
+           "Ail/Hole2/Cream]}"));
+  Use("Rig/Clipper", "Ail/Hole1");
+  const Ref<Object> tube = At("Rig/TubeRest/Tube");
+  for (int step = 0; step < 600 && !HasDrag(tube->Path()); ++step) Steps();
+  Steps(2);
+  const Vec3 home = tube->LocalPosition();
+  const float laid = tube->LocalAngle();
+  EXPECT_NEAR(laid, -90, 0.01f);
+
+  // Let go short before any blob, it comes home as it is.
+  Grab(tube->Path());
+  DragTo({2, 1, 0});
+  Release();
+  Pass(0.1f);
+  EXPECT_EQ(tube->LocalAngle(), laid);
+
+  Pass(0.3f);
+  Use(tube->Path(), "Ail/Hole1");
+  Pass(2.1f);
+  EXPECT_NEAR(tube->LocalAngle(), 44, 0.01f);
+  Grab(tube->Path());
+  DragTo({2, 1, 0});
+  Release();
+  Pass(0.15f);
+  EXPECT_GT(std::abs(tube->LocalAngle() - 44), 10);
+  Pass(0.2f);
+  EXPECT_THAT(tube->LocalPosition(), IsAt(home.x, home.y));
+  EXPECT_NEAR(tube->LocalAngle(), laid, 0.01f);
+
+  // And it works on from there.
+  Use(tube->Path(), "Ail/Hole2");
+  Pass(4);
+  EXPECT_TRUE(Done());
+}
+
 TEST_F(PluckingTest, AStitchTakesOneStrokeOfMorePointsThanTheCount) {
   Open(Rig("stitches", "cut", "template: ailments/cut", "StitchesController: {DirectStitch: true}"));
   Pass(0.6f);

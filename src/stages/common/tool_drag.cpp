@@ -44,6 +44,7 @@ void ToolDrag::Describe(Schema& schema) { schema.Method("OnEnableFalse", &ToolDr
 void ToolDrag::Start() {
   _cam = Camera::Main();
   Pos = object().LocalPosition();
+  home_angle_ = object().LocalAngle();
   Curr_Sp = object().Get<SpriteRenderer>();
   Sort = Curr_Sp->order;
   if (style_.child_held && object().ChildCount() > 0) Child_Sp = object().Child(0)->Get<SpriteRenderer>();
@@ -81,6 +82,8 @@ void ToolDrag::OnRelease() {
     RestoreOrders();
     Tell(job_.on_home);
   });
+  // A tool that its stage has turned at its work, and left to the player, goes home as it stood.
+  if (object().LocalAngle() != home_angle_) home_turn_ = Turn(object(), home_angle_, 0.3f);
   if (style_.sets_clicked) GameManager::Clicked = false;
   Tell(job_.on_release);
 }
@@ -98,6 +101,7 @@ void ToolDrag::RestoreOrders() {
 void ToolDrag::OnEnableFalse() {
   // A tool caught again in mid-jump must not fly on home from its target.
   if (home_jump_) home_jump_->Kill();
+  if (home_turn_) home_turn_->Kill();
   Destroy(this);
 }
 

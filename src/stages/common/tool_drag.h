@@ -108,7 +108,9 @@ class ToolDrag : public PointerTarget {
   Ref<SpriteRenderer> Child_Sp, Curr_Sp;
   Ref<Camera> _cam;
   float Dis = 0;
-  Ref<Tween> home_jump_;
+  /// The tool's angle as it stood when the drag started.
+  float home_angle_ = 0;
+  Ref<Tween> home_jump_, home_turn_;
 };
 
 inline ToolDrag& AddDrag(Ref<Object> tool, const DragStyle& style, ToolJob job = {}) {
