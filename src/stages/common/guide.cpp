@@ -195,6 +195,44 @@ Vec3 NearestClear(Vec3 place, Vec3 target, float most, const std::optional<Rect>
   return nearest.value_or(place);
 }
 
+/// Of some targets, the one that a tool whose point is carried straight from `from` to `to` comes within
+/// reach of first, which its stage takes: of those that it comes within reach of there, the first in their
+/// order. One within reach of where it sets off is passed by.
+std::optional<Vec3> MetFirst(const std::vector<Vec3>& targets, Vec3 from, Vec3 to, float reach) {
+  const int steps = static_cast<int>(distance(Vec2(from), Vec2(to)) / (reach / 4)) + 1;
+  for (int step = 1; step <= steps; ++step) {
+    const Vec3 at(glm::mix(Vec2(from), Vec2(to), static_cast<float>(step) / static_cast<float>(steps)),
+                  from.z);
+    const auto met = std::ranges::find_if(targets, [&](Vec3 target) {
+      return distance(at, target) < reach && distance(from, target) >= reach;
+    });
+    if (met != targets.end()) return *met;
+  }
+  return std::nullopt;
+}
+
+/// The shortest way with one turn from `from` to `to` that meets none of some targets before `target`, by a
+/// turning place where `clear` holds, if there is one within a few reaches of them.
+std::optional<Vec3> RoundTheOthers(const std::vector<Vec3>& targets, Vec3 target, Vec3 from, Vec3 to,
+                                   float reach, const Clear& clear) {
+  constexpr int kAcross = 3;
+  const float step = reach / 2;
+  const Vec2 low = glm::min(Vec2(from), Vec2(to)) - kAcross * reach,
+             high = glm::max(Vec2(from), Vec2(to)) + kAcross * reach;
+  std::optional<Vec3> best;
+  float shortest = INFINITY;
+  for (float x = low.x; x <= high.x; x += step) {
+    for (float y = low.y; y <= high.y; y += step) {
+      const Vec3 turn(x, y, from.z);
+      const float length = distance(Vec2(from), Vec2(turn)) + distance(Vec2(turn), Vec2(to));
+      if (length >= shortest || MetFirst(targets, from, turn, reach) || !clear(turn)) continue;
+      if (const std::optional<Vec3> met = MetFirst(targets, turn, to, reach); met && *met != target) continue;
+      best = turn, shortest = length;
+    }
+  }
+  return best;
+}
+
 /// Where some points lie that stand `spacing` apart all over a piece of work: the cells of a grid over them
 /// that hold any. They are half as wide again as the spacing, so that none within the work is empty.
 class Footprint {
@@ -503,6 +541,19 @@ Rect HandOnScreen(const SpriteRenderer& hand, Vec3 finger, Vec2 scale) {
   return OnScreen(Rect{glm::min(one, other), glm::max(one, other)});
 }
 
+/// The point a share of the way along some points, by length.
+Vec3 Partway(const std::vector<Vec3>& points, float share) {
+  float length = 0;
+  for (std::size_t i = 1; i < points.size(); ++i) length += distance(points[i - 1], points[i]);
+  float left = share * length;
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    const float leg = distance(points[i - 1], points[i]);
+    if (left <= leg && leg > 0) return glm::mix(points[i - 1], points[i], left / leg);
+    left -= leg;
+  }
+  return points.back();
+}
+
 float Smooth(float t) {
   t = std::clamp(t, 0.f, 1.f);
   return t * t * (3 - 2 * t);
@@ -662,6 +713,15 @@ std::optional<Guide::Lesson> Guide::ForTool(Ref<ToolDrag> drag) const {
       const std::optional<Rect> drawn = Drawn(tool);
       const Clear seen = [&](Vec3 at) { return clear(at) && (!drawn || WhollySeen(*drawn, Vec2(at - tip))); };
       way = {NearestClear(WithinReach(target, tip, tool, job.reach), target, most, inside, seen)};
+      // A tool may be taken by the first target that it comes within reach of: where another lies on the
+      // way to this one, the copy goes round it.
+      if (const std::optional<Vec3> met = MetFirst(targets, tip, way.front(), job.reach);
+          met && *met != target) {
+        const Clear in_view = [&](Vec3 at) { return InView(at) && seen(at); };
+        if (const std::optional<Vec3> turn =
+                RoundTheOthers(targets, target, tip, way.front(), job.reach, in_view))
+          way.insert(way.begin(), *turn);
+      }
     }
   } else if (std::vector<Ref<ToolTrigger>> scripts; tool.Collect(scripts), !scripts.empty()) {
     std::vector<Ref<Collider>> own;
@@ -720,9 +780,12 @@ std::optional<Guide::Lesson> Guide::ForTool(Ref<ToolDrag> drag) const {
   for (const float share : {0.f, 1 / 3.f, 2 / 3.f, -1 / 3.f, -2 / 3.f}) {
     const Vec3 grip(shape.centre + toward * share, lesson.grip.z);
     std::vector<Vec3> fingers;
+    // A tool that is brought somewhere goes round another target only where the finger can, and is brought.
     for (const Vec3 point : way) {
       if (const Vec3 finger(Vec2(grip) + Vec2(point) - Vec2(tip), grip.z); InView(finger))
         fingers.push_back(finger);
+      else if (!lesson.rubs && point == way.back())
+        fingers.clear();
     }
     if (!InView(grip) || fingers.size() < lesson.way.size()) continue;
     if (const bool hides_here = hides(grip, fingers);
@@ -803,7 +866,10 @@ void Guide::Pose() {
 
   const auto* drag = dynamic_cast<const ToolDrag*>(shown_->worker.Get());
 
-  Vec3 place = shown_->grip + (shown_->way.front() - shown_->grip) * carried;
+  std::vector<Vec3> carrying{shown_->grip};
+  carrying.insert(carrying.end(), shown_->way.begin(),
+                  shown_->rubs ? shown_->way.begin() + 1 : shown_->way.end());
+  Vec3 place = Partway(carrying, carried);
   // It takes the tool where it rests, wherever that is, and keeps the copy in view once it rubs.
   if (shown_->rubs && working_for > 0) {
     place = AlongTheWay(std::min(working_for, Working()));
