@@ -59,6 +59,8 @@ constexpr float kGhost = 0.55f, kGhostComing = 0.25f;
 constexpr float kBanner = 100;
 /// How far a copy keeps from the edges of what is seen, in screen pixels.
 constexpr float kClear = 16;
+/// How far apart a copy is looked at along a stroke, for whether it hides an eye there, in screen pixels.
+constexpr float kLookedAlong = 8;
 /// How finely a card is searched for what is left of it.
 constexpr int kTexelStride = 4;
 /// What share of its reach a tool may be shown short of its target, to keep it on the screen.
@@ -81,6 +83,8 @@ bool IsWithin(const Object* object, const Object& top) {
 
 /// Whether a tool's working point may be shown at a place.
 using Clear = std::function<bool(Vec3)>;
+/// For how many looks along a straight stroke from one place to another it hides an eye.
+using Hidden = std::function<int(Vec3, Vec3)>;
 
 /// Of some points, the one nearest their middle: it lies in the thick of them, whatever their shape. Of those
 /// where `clear` holds, where there are any; of equally near ones, the first.
@@ -193,6 +197,14 @@ Vec3 NearestClear(Vec3 place, Vec3 target, float most, const std::optional<Rect>
     }
   }
   return nearest.value_or(place);
+}
+
+/// How far a point lies from a straight stroke.
+float DistanceToStroke(Vec2 point, Vec2 from, Vec2 to) {
+  const Vec2 along = to - from;
+  const float length2 = dot(along, along);
+  const float share = length2 > 0 ? std::clamp(dot(point - from, along) / length2, 0.f, 1.f) : 0;
+  return distance(point, from + along * share);
 }
 
 /// Of some targets, the one that a tool whose point is carried straight from `from` to `to` comes within
@@ -310,9 +322,10 @@ std::optional<std::vector<Vec3>> Detour(Vec3 from, const std::vector<Vec3>& by, 
 /// among them, as a lid's shadow goes round the open eye. Where they lie `spacing` apart all over the work,
 /// each stroke of it keeps to them: where a straight one would cross a hole, it goes round by the cells
 /// already gone over. The grid's cells are no broader than a stroke of the tool is `broad`, and it stops in
-/// each where `clear` holds, where it does anywhere there.
+/// each where `clear` holds, where it does anywhere there. A stroke between two stops that `hidden_along`
+/// finds hiding an eye goes round by another stop where that hides it for less of the way.
 std::vector<Vec3> WayOver(std::vector<Vec3> points, Vec3 from, std::optional<float> spacing = std::nullopt,
-                          float broad = 0, const Clear& clear = {}) {
+                          float broad = 0, const Clear& clear = {}, const Hidden& hidden_along = {}) {
   if (points.empty()) return {};
   Vec2 low = Vec2(points.front()), high = low;
   for (const Vec3 point : points) low = glm::min(low, Vec2(point)), high = glm::max(high, Vec2(point));
@@ -364,6 +377,25 @@ std::vector<Vec3> WayOver(std::vector<Vec3> points, Vec3 from, std::optional<flo
         leg = {*straight};
       } else if (std::optional<std::vector<Vec3>> round = Detour(at, gone_over, stops, *work)) {
         leg = std::move(*round);
+      }
+    }
+    if (hidden_along && !way.empty() && leg.size() == 1) {
+      // Round by another stop, where that hides the eyes for less of the way.
+      const auto cost = [&](Vec3 by) {
+        return std::pair(hidden_along(at, by) + hidden_along(by, leg.back()),
+                         distance(Vec2(at), Vec2(by)) + distance(Vec2(by), Vec2(leg.back())));
+      };
+      if (const int direct = hidden_along(at, leg.back()); direct > 0) {
+        std::optional<Vec3> round;
+        std::pair<int, float> best(direct, distance(Vec2(at), Vec2(leg.back())));
+        for (const std::vector<Vec3>* among : {&gone_over, &stops}) {
+          for (const Vec3 by : *among) {
+            if (by == leg.back() || (work && (!work->Keeps(at, by) || !work->Keeps(by, leg.back()))))
+              continue;
+            if (const auto here = cost(by); here < best) round = by, best = here;
+          }
+        }
+        if (round) leg.insert(leg.begin(), *round);
       }
     }
     way.insert(way.end(), leg.begin(), leg.end());
@@ -689,6 +721,23 @@ std::optional<Guide::Lesson> Guide::ForTool(Ref<ToolDrag> drag) const {
   const std::vector<Cover> copy = CoversOf(tool);
   std::vector<Eye> eyes = OpenEyes();
   const Clear clear = [&](Vec3 at) { return !HideAny(copy, Vec2(at - tip), eyes); };
+  // Along a stroke too, looked at closely only where the copy passes near enough to an eye to hide it.
+  const std::optional<Rect> drawn_at_rest = Drawn(tool);
+  const Hidden hidden_along = [&](Vec3 from, Vec3 to) {
+    if (!drawn_at_rest) return 0;
+    const float size =
+        std::max(distance(Vec2(tip), drawn_at_rest->min), distance(Vec2(tip), drawn_at_rest->max));
+    if (std::ranges::none_of(eyes, [&](const Eye& eye) {
+          return DistanceToStroke(eye.pupil, Vec2(from), Vec2(to)) < size + eye.iris;
+        }))
+      return 0;
+    const float step = kLookedAlong * 2 * Camera::Main()->size / kScreenSize.y;
+    const int steps = static_cast<int>(distance(Vec2(from), Vec2(to)) / step) + 1;
+    int hidden = 0;
+    for (int i = 1; i < steps; ++i)
+      hidden += !clear(glm::mix(from, to, static_cast<float>(i) / static_cast<float>(steps)));
+    return hidden;
+  };
   std::vector<Vec3> way;
   if (const std::vector<Vec3> targets = job.targets ? job.targets() : std::vector<Vec3>(); !targets.empty()) {
     const Vec3 target = targets.front();
@@ -740,7 +789,7 @@ std::optional<Guide::Lesson> Guide::ForTool(Ref<ToolDrag> drag) const {
     std::erase_if(eyes, [&](const Eye& eye) {
       return std::ranges::any_of(wanted, [&](Vec3 at) { return distance(Vec2(at), eye.pupil) < eye.iris; });
     });
-    way = WayOver(std::move(wanted), tip, std::nullopt, 0, clear);
+    way = WayOver(std::move(wanted), tip, std::nullopt, 0, clear, hidden_along);
     lesson.rubs = true;
   } else if (const Ref<Rubmask> card = CardOf(tool)) {
     tip = card->BrushPos->Position();
@@ -752,7 +801,7 @@ std::optional<Guide::Lesson> Guide::ForTool(Ref<ToolDrag> drag) const {
       });
     };
     if (!std::ranges::all_of(left, on_an_eye)) std::erase_if(left, on_an_eye);
-    way = WayOver(std::move(left), tip, Spacing(*card), Broad(*card), clear);
+    way = WayOver(std::move(left), tip, Spacing(*card), Broad(*card), clear, hidden_along);
     lesson.rubs = true;
   }
   // A rub keeps the whole copy in view, as far along the way as the tool's point can go with it.
