@@ -492,6 +492,54 @@ TEST_F(GuideTest, APlayerWhoPressesWhereTheHandTakesHoldAndFollowsItBringsTheToo
   }
 }
 
+TEST_F(GuideTest, BringsAToolRoundATargetThatWouldTakeItOnTheWayToTheOneItShows) {
+  // The surfer's tube, once the worms are out of her mouth, fills the first of the three holes that it comes
+  // within reach of: from below her lips, the middle one lies on the way to the left one, which is shown.
+  OpenStage("Eye", 1, {"FaceWash"}, {});
+  Call("LipCare.StartWorkingOnTeeth");
+  const auto tool = [](std::string_view name) -> Ref<ToolDrag> {
+    for (const Ref<ToolDrag>& drag : Scenes().All<ToolDrag>()) {
+      if (drag->object().name == name && drag->Follows()) return drag;
+    }
+    return {};
+  };
+  for (int pulled = 0; pulled < 3; ++pulled) {
+    Ref<ToolDrag> clipper;
+    for (float waited = 0; waited < 8 && !(clipper = tool("Clipper")); waited += kStep) Steps();
+    ASSERT_TRUE(clipper) << pulled;
+    Pass(0.6f);
+    Grab(clipper->object().Path());
+    DragTo(clipper->Job().targets().front());
+    Release();
+  }
+  Ref<ToolDrag> tube;
+  for (float waited = 0; waited < 12 && !(tube = tool("Tube")); waited += kStep) Steps();
+  ASSERT_TRUE(tube);
+  ASSERT_TRUE(ShowsWithin(4));
+  const std::vector<Vec3> holes = tube->Job().targets();
+  ASSERT_EQ(holes.size(), 3u);
+  const auto nearest = [&](Vec3 at) {
+    return std::ranges::min(holes, {}, [&](Vec3 hole) { return distance(Vec2(hole), Vec2(at)); });
+  };
+  // The finger presses where the hand takes hold, and goes where it goes, until a hole takes the tube.
+  std::vector<Vec2> hand;
+  Vec3 shown{};
+  for (; Shown(); Steps()) hand.push_back(HandAt()), shown = At("Level/Guide/Ghost")->Position();
+  Press(OnScreen(Vec3(hand.front(), 0)));
+  std::optional<Vec3> taken;
+  for (const Vec2 at : hand) {
+    MoveTo(OnScreen(Vec3(at, 0)));
+    Steps();
+    if (!tube->Follows()) {
+      taken = tube->object().Position();
+      break;
+    }
+  }
+  Release();
+  ASSERT_TRUE(taken);
+  EXPECT_EQ(nearest(*taken), nearest(shown));
+}
+
 TEST_F(GuideTest, AHandThatBringsAToolToAnEyeTakesHoldWhereItLeavesTheEyeInSight) {
   // The drops are for the eye: the copy's nozzle comes over it, but the hand that holds the bottle there
   // leaves the pupil and the iris about it in sight.

@@ -59,6 +59,8 @@ constexpr float kGhost = 0.55f, kGhostComing = 0.25f;
 constexpr float kBanner = 100;
 /// How far a copy keeps from the edges of what is seen, in screen pixels.
 constexpr float kClear = 16;
+/// How far apart a copy is looked at along a stroke, for whether it hides an eye there, in screen pixels.
+constexpr float kLookedAlong = 8;
 /// How finely a card is searched for what is left of it.
 constexpr int kTexelStride = 4;
 /// What share of its reach a tool may be shown short of its target, to keep it on the screen.
@@ -81,6 +83,8 @@ bool IsWithin(const Object* object, const Object& top) {
 
 /// Whether a tool's working point may be shown at a place.
 using Clear = std::function<bool(Vec3)>;
+/// For how many looks along a straight stroke from one place to another it hides an eye.
+using Hidden = std::function<int(Vec3, Vec3)>;
 
 /// Of some points, the one nearest their middle: it lies in the thick of them, whatever their shape. Of those
 /// where `clear` holds, where there are any; of equally near ones, the first.
@@ -195,6 +199,52 @@ Vec3 NearestClear(Vec3 place, Vec3 target, float most, const std::optional<Rect>
   return nearest.value_or(place);
 }
 
+/// How far a point lies from a straight stroke.
+float DistanceToStroke(Vec2 point, Vec2 from, Vec2 to) {
+  const Vec2 along = to - from;
+  const float length2 = dot(along, along);
+  const float share = length2 > 0 ? std::clamp(dot(point - from, along) / length2, 0.f, 1.f) : 0;
+  return distance(point, from + along * share);
+}
+
+/// Of some targets, the one that a tool whose point is carried straight from `from` to `to` comes within
+/// reach of first, which its stage takes: of those that it comes within reach of there, the first in their
+/// order. One within reach of where it sets off is passed by.
+std::optional<Vec3> MetFirst(const std::vector<Vec3>& targets, Vec3 from, Vec3 to, float reach) {
+  const int steps = static_cast<int>(distance(Vec2(from), Vec2(to)) / (reach / 4)) + 1;
+  for (int step = 1; step <= steps; ++step) {
+    const Vec3 at(glm::mix(Vec2(from), Vec2(to), static_cast<float>(step) / static_cast<float>(steps)),
+                  from.z);
+    const auto met = std::ranges::find_if(targets, [&](Vec3 target) {
+      return distance(at, target) < reach && distance(from, target) >= reach;
+    });
+    if (met != targets.end()) return *met;
+  }
+  return std::nullopt;
+}
+
+/// The shortest way with one turn from `from` to `to` that meets none of some targets before `target`, by a
+/// turning place where `clear` holds, if there is one within a few reaches of them.
+std::optional<Vec3> RoundTheOthers(const std::vector<Vec3>& targets, Vec3 target, Vec3 from, Vec3 to,
+                                   float reach, const Clear& clear) {
+  constexpr int kAcross = 3;
+  const float step = reach / 2;
+  const Vec2 low = glm::min(Vec2(from), Vec2(to)) - kAcross * reach,
+             high = glm::max(Vec2(from), Vec2(to)) + kAcross * reach;
+  std::optional<Vec3> best;
+  float shortest = INFINITY;
+  for (float x = low.x; x <= high.x; x += step) {
+    for (float y = low.y; y <= high.y; y += step) {
+      const Vec3 turn(x, y, from.z);
+      const float length = distance(Vec2(from), Vec2(turn)) + distance(Vec2(turn), Vec2(to));
+      if (length >= shortest || MetFirst(targets, from, turn, reach) || !clear(turn)) continue;
+      if (const std::optional<Vec3> met = MetFirst(targets, turn, to, reach); met && *met != target) continue;
+      best = turn, shortest = length;
+    }
+  }
+  return best;
+}
+
 /// Where some points lie that stand `spacing` apart all over a piece of work: the cells of a grid over them
 /// that hold any. They are half as wide again as the spacing, so that none within the work is empty.
 class Footprint {
@@ -272,9 +322,10 @@ std::optional<std::vector<Vec3>> Detour(Vec3 from, const std::vector<Vec3>& by, 
 /// among them, as a lid's shadow goes round the open eye. Where they lie `spacing` apart all over the work,
 /// each stroke of it keeps to them: where a straight one would cross a hole, it goes round by the cells
 /// already gone over. The grid's cells are no broader than a stroke of the tool is `broad`, and it stops in
-/// each where `clear` holds, where it does anywhere there.
+/// each where `clear` holds, where it does anywhere there. A stroke between two stops that `hidden_along`
+/// finds hiding an eye goes round by another stop where that hides it for less of the way.
 std::vector<Vec3> WayOver(std::vector<Vec3> points, Vec3 from, std::optional<float> spacing = std::nullopt,
-                          float broad = 0, const Clear& clear = {}) {
+                          float broad = 0, const Clear& clear = {}, const Hidden& hidden_along = {}) {
   if (points.empty()) return {};
   Vec2 low = Vec2(points.front()), high = low;
   for (const Vec3 point : points) low = glm::min(low, Vec2(point)), high = glm::max(high, Vec2(point));
@@ -326,6 +377,25 @@ std::vector<Vec3> WayOver(std::vector<Vec3> points, Vec3 from, std::optional<flo
         leg = {*straight};
       } else if (std::optional<std::vector<Vec3>> round = Detour(at, gone_over, stops, *work)) {
         leg = std::move(*round);
+      }
+    }
+    if (hidden_along && !way.empty() && leg.size() == 1) {
+      // Round by another stop, where that hides the eyes for less of the way.
+      const auto cost = [&](Vec3 by) {
+        return std::pair(hidden_along(at, by) + hidden_along(by, leg.back()),
+                         distance(Vec2(at), Vec2(by)) + distance(Vec2(by), Vec2(leg.back())));
+      };
+      if (const int direct = hidden_along(at, leg.back()); direct > 0) {
+        std::optional<Vec3> round;
+        std::pair<int, float> best(direct, distance(Vec2(at), Vec2(leg.back())));
+        for (const std::vector<Vec3>* among : {&gone_over, &stops}) {
+          for (const Vec3 by : *among) {
+            if (by == leg.back() || (work && (!work->Keeps(at, by) || !work->Keeps(by, leg.back()))))
+              continue;
+            if (const auto here = cost(by); here < best) round = by, best = here;
+          }
+        }
+        if (round) leg.insert(leg.begin(), *round);
       }
     }
     way.insert(way.end(), leg.begin(), leg.end());
@@ -503,6 +573,19 @@ Rect HandOnScreen(const SpriteRenderer& hand, Vec3 finger, Vec2 scale) {
   return OnScreen(Rect{glm::min(one, other), glm::max(one, other)});
 }
 
+/// The point a share of the way along some points, by length.
+Vec3 Partway(const std::vector<Vec3>& points, float share) {
+  float length = 0;
+  for (std::size_t i = 1; i < points.size(); ++i) length += distance(points[i - 1], points[i]);
+  float left = share * length;
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    const float leg = distance(points[i - 1], points[i]);
+    if (left <= leg && leg > 0) return glm::mix(points[i - 1], points[i], left / leg);
+    left -= leg;
+  }
+  return points.back();
+}
+
 float Smooth(float t) {
   t = std::clamp(t, 0.f, 1.f);
   return t * t * (3 - 2 * t);
@@ -638,6 +721,23 @@ std::optional<Guide::Lesson> Guide::ForTool(Ref<ToolDrag> drag) const {
   const std::vector<Cover> copy = CoversOf(tool);
   std::vector<Eye> eyes = OpenEyes();
   const Clear clear = [&](Vec3 at) { return !HideAny(copy, Vec2(at - tip), eyes); };
+  // Along a stroke too, looked at closely only where the copy passes near enough to an eye to hide it.
+  const std::optional<Rect> drawn_at_rest = Drawn(tool);
+  const Hidden hidden_along = [&](Vec3 from, Vec3 to) {
+    if (!drawn_at_rest) return 0;
+    const float size =
+        std::max(distance(Vec2(tip), drawn_at_rest->min), distance(Vec2(tip), drawn_at_rest->max));
+    if (std::ranges::none_of(eyes, [&](const Eye& eye) {
+          return DistanceToStroke(eye.pupil, Vec2(from), Vec2(to)) < size + eye.iris;
+        }))
+      return 0;
+    const float step = kLookedAlong * 2 * Camera::Main()->size / kScreenSize.y;
+    const int steps = static_cast<int>(distance(Vec2(from), Vec2(to)) / step) + 1;
+    int hidden = 0;
+    for (int i = 1; i < steps; ++i)
+      hidden += !clear(glm::mix(from, to, static_cast<float>(i) / static_cast<float>(steps)));
+    return hidden;
+  };
   std::vector<Vec3> way;
   if (const std::vector<Vec3> targets = job.targets ? job.targets() : std::vector<Vec3>(); !targets.empty()) {
     const Vec3 target = targets.front();
@@ -662,6 +762,15 @@ std::optional<Guide::Lesson> Guide::ForTool(Ref<ToolDrag> drag) const {
       const std::optional<Rect> drawn = Drawn(tool);
       const Clear seen = [&](Vec3 at) { return clear(at) && (!drawn || WhollySeen(*drawn, Vec2(at - tip))); };
       way = {NearestClear(WithinReach(target, tip, tool, job.reach), target, most, inside, seen)};
+      // A tool may be taken by the first target that it comes within reach of: where another lies on the
+      // way to this one, the copy goes round it.
+      if (const std::optional<Vec3> met = MetFirst(targets, tip, way.front(), job.reach);
+          met && *met != target) {
+        const Clear in_view = [&](Vec3 at) { return InView(at) && seen(at); };
+        if (const std::optional<Vec3> turn =
+                RoundTheOthers(targets, target, tip, way.front(), job.reach, in_view))
+          way.insert(way.begin(), *turn);
+      }
     }
   } else if (std::vector<Ref<ToolTrigger>> scripts; tool.Collect(scripts), !scripts.empty()) {
     std::vector<Ref<Collider>> own;
@@ -680,7 +789,7 @@ std::optional<Guide::Lesson> Guide::ForTool(Ref<ToolDrag> drag) const {
     std::erase_if(eyes, [&](const Eye& eye) {
       return std::ranges::any_of(wanted, [&](Vec3 at) { return distance(Vec2(at), eye.pupil) < eye.iris; });
     });
-    way = WayOver(std::move(wanted), tip, std::nullopt, 0, clear);
+    way = WayOver(std::move(wanted), tip, std::nullopt, 0, clear, hidden_along);
     lesson.rubs = true;
   } else if (const Ref<Rubmask> card = CardOf(tool)) {
     tip = card->BrushPos->Position();
@@ -692,7 +801,7 @@ std::optional<Guide::Lesson> Guide::ForTool(Ref<ToolDrag> drag) const {
       });
     };
     if (!std::ranges::all_of(left, on_an_eye)) std::erase_if(left, on_an_eye);
-    way = WayOver(std::move(left), tip, Spacing(*card), Broad(*card), clear);
+    way = WayOver(std::move(left), tip, Spacing(*card), Broad(*card), clear, hidden_along);
     lesson.rubs = true;
   }
   // A rub keeps the whole copy in view, as far along the way as the tool's point can go with it.
@@ -720,9 +829,12 @@ std::optional<Guide::Lesson> Guide::ForTool(Ref<ToolDrag> drag) const {
   for (const float share : {0.f, 1 / 3.f, 2 / 3.f, -1 / 3.f, -2 / 3.f}) {
     const Vec3 grip(shape.centre + toward * share, lesson.grip.z);
     std::vector<Vec3> fingers;
+    // A tool that is brought somewhere goes round another target only where the finger can, and is brought.
     for (const Vec3 point : way) {
       if (const Vec3 finger(Vec2(grip) + Vec2(point) - Vec2(tip), grip.z); InView(finger))
         fingers.push_back(finger);
+      else if (!lesson.rubs && point == way.back())
+        fingers.clear();
     }
     if (!InView(grip) || fingers.size() < lesson.way.size()) continue;
     if (const bool hides_here = hides(grip, fingers);
@@ -803,7 +915,10 @@ void Guide::Pose() {
 
   const auto* drag = dynamic_cast<const ToolDrag*>(shown_->worker.Get());
 
-  Vec3 place = shown_->grip + (shown_->way.front() - shown_->grip) * carried;
+  std::vector<Vec3> carrying{shown_->grip};
+  carrying.insert(carrying.end(), shown_->way.begin(),
+                  shown_->rubs ? shown_->way.begin() + 1 : shown_->way.end());
+  Vec3 place = Partway(carrying, carried);
   // It takes the tool where it rests, wherever that is, and keeps the copy in view once it rubs.
   if (shown_->rubs && working_for > 0) {
     place = AlongTheWay(std::min(working_for, Working()));

@@ -34,7 +34,8 @@ class Guide : public Component {
 
  private:
   /// What the hand shows: where it takes hold, and the way that it then goes, with the tool's working point
-  /// on the work; in world points. A tool that is brought somewhere has a way of one point.
+  /// on the work; in world points. A tool that is brought somewhere has a way that ends where it is brought,
+  /// with a turn before that where it goes round another target.
   struct Lesson {
     /// What the player has to press: a tool's drag or a paint point under the finger.
     Ref<Component> worker;
