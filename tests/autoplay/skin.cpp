@@ -58,15 +58,15 @@ std::vector<bool> Footprint(Sight& sight, DrawList frame, Part part) {
   return covered;
 }
 
-/// The lit tone of some pixels: each channel as high as three quarters of them reach, which leaves out the
-/// shadows under a chin or a jaw.
-std::optional<Pixel> LitTone(std::array<std::vector<std::uint8_t>, 3> channels) {
+/// The typical tone of some pixels, as a player takes in a part: each channel's middle value, the tone of
+/// most of it, which neither a lit rim nor a shaded hollow moves while it covers less than half.
+std::optional<Pixel> TypicalTone(std::array<std::vector<std::uint8_t>, 3> channels) {
   if (channels[0].size() < kFewest) return std::nullopt;
   std::array<std::uint8_t, 3> tone{};
   for (int c = 0; c < 3; ++c) {
-    const auto lit = channels[c].begin() + channels[c].size() * 3 / 4;
-    std::ranges::nth_element(channels[c], lit);
-    tone[c] = *lit;
+    const auto middle = channels[c].begin() + channels[c].size() / 2;
+    std::ranges::nth_element(channels[c], middle);
+    tone[c] = *middle;
   }
   return Pixel{tone[0], tone[1], tone[2], 255};
 }
@@ -118,16 +118,17 @@ Tones SkinTones(Sight& sight, const DrawList& frame, const DrawList& clear_too) 
       parts[part][2].push_back(pixel.b);
     }
   }
-  return {LitTone(parts[0]), LitTone(parts[1]), LitTone(parts[2])};
+  return {TypicalTone(parts[0]), TypicalTone(parts[1]), TypicalTone(parts[2])};
 }
 
 Skin::Skin(Phone& phone, Sight& sight, bool verbose) : phone_(phone), sight_(sight), verbose_(verbose) {
   phone.on_progression.push_back([this](const std::string& /*name*/, const std::string& step) {
+    ending_ = step;
     due_ = phone_.Now() + kSettling;
-    moment_ = step;
+    moment_ = "a second after " + step;
   });
   phone.on_step.push_back([this] {
-    if (Time().frame % kStepsPerGlance == 0) Glance();
+    if (ending_ || Time().frame % kStepsPerGlance == 0) Glance();
   });
 }
 
@@ -136,6 +137,7 @@ void Skin::Glance() {
   if (AtMenu()) {
     finish_seen_ = false;
     due_.reset();
+    ending_.reset();
     return;
   }
   // The finish screen is seen once its rating panel has gone, and until the player leaves it; whatever is due
@@ -146,6 +148,13 @@ void Skin::Glance() {
     finish_seen_ = true;
     due_ = phone_.Now();
     moment_ = "the finish";
+  }
+  // A step is judged as it ends, before the fades that it starts, which nothing may wait for, and when they
+  // are over.
+  if (ending_) {
+    Check("the end of " + *ending_);
+    ending_.reset();
+    return;
   }
   if (!due_ || phone_.Now() < *due_) return;
   due_.reset();
@@ -159,7 +168,7 @@ void Skin::Check(const std::string& moment) {
     return tones.face && part && Distance(*part, *tones.face) > kSlack;
   };
   if (strays(tones.neck) || strays(tones.ears)) {
-    throw Stuck(fmt::format("after {} in {}, the skin beside the face does not go with it: {}", moment,
+    throw Stuck(fmt::format("{} in {}, the skin beside the face does not go with it: {}", moment,
                             Scenes().ActiveName(), tones.Describe()));
   }
 }

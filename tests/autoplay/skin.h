@@ -16,20 +16,20 @@ struct Tones {
   std::string Describe() const;
 };
 
-/// The lit tones of the character's skin in a frame. The face is what its `foundation` covers, painted or
+/// The typical tones of the character's skin in a frame. The face is what its `foundation` covers, painted or
 /// not, seen or not, as the same frame with its clear graphics kept shows it; the ears are the rest of its
 /// `head` or `ears` that is seen; the neck is its `body`: neck, chest and arms. Where the character has no
 /// face, nothing is judged.
 Tones SkinTones(Sight& sight, const DrawList& frame, const DrawList& clear_too);
 
-/// Watches that a face goes with the skin beside it, a second after each step and on the finish screen, and
-/// throws `Stuck` when the neck or the ears plainly differ from it.
+/// Watches that a face goes with the skin beside it as each step ends, a second later and on the finish
+/// screen, and throws `Stuck` when the neck or the ears plainly differ from it.
 class Skin {
  public:
   Skin(Phone& phone, Sight& sight, bool verbose);
 
-  /// How far a channel of the neck or the ears may stray from the face's.
-  static constexpr int kSlack = 27;
+  /// How far a channel of the neck or the ears may stray from the face's: less than is plainly seen.
+  static constexpr int kSlack = Sight::kVisible;
 
  private:
   void Glance();
@@ -41,6 +41,8 @@ class Skin {
   /// When to look next, and after what.
   std::optional<float> due_;
   std::string moment_;
+  /// The step that has just ended, to be judged at once.
+  std::optional<std::string> ending_;
   bool finish_seen_ = false;
 };
 

@@ -19,15 +19,17 @@ constexpr std::string_view kCircles = "left: Old, right: New";
 class CoveringTest : public StageTest {
  protected:
   /// Opens a rig over the layers `Old` and `New`, whose shadow marks what is still to paint, and waits for
-  /// its first tool. The tired skin is for a foundation that takes it off as well.
+  /// its first tool. The tired skin and its shades are for a foundation that takes them off as well.
   void OpenRig(std::string_view rig, std::string_view with) {
-    Open(
-        fmt::format("Old: {{sprite: characters/witch/dark-l}}\n"
-                    "New: {{template: stages/parts/paint-layer, with: {{sprite: characters/witch/dark-r}}}}\n"
-                    "Dull: {{sprite: characters/witch/dark-l}}\n"
-                    "DullNeck: {{sprite: characters/witch/dark-r}}\n"
-                    "Rig: {{template: stages/{}, active: true, with: {{{}, next: [Done.SetActive(true)]}}}}",
-                    rig, with));
+    Open(fmt::format(
+        "Old: {{sprite: characters/witch/dark-l}}\n"
+        "New: {{template: stages/parts/paint-layer, with: {{sprite: characters/witch/dark-r}}}}\n"
+        "Dull: {{sprite: characters/witch/dark-l}}\n"
+        "DullNeck: {{sprite: characters/witch/dark-r}}\n"
+        "EarShade: {{template: stages/parts/shade, with: {{sprite: characters/witch/dark-l, order: 1}}}}\n"
+        "NeckShade: {{template: stages/parts/shade, with: {{sprite: characters/witch/body, order: -4}}}}\n"
+        "Rig: {{template: stages/{}, active: true, with: {{{}, next: [Done.SetActive(true)]}}}}",
+        rig, with));
     Pass(3);
   }
 
@@ -104,6 +106,19 @@ TEST_F(CoveringTest, AShadeBesideTheFoundationLiftsAsTheFaceIsPainted) {
   Pass(3);
   EXPECT_TRUE(Done());
   EXPECT_EQ(neck->color.a, 0);
+}
+
+TEST_F(CoveringTest, TheArmyFoundationShadesTheEarsAndTheNeckWithTheFaceUntilItIsDone) {
+  OpenRig("army/foundation", "skin: New");
+  const float face = At<SpriteRenderer>("New/Unpainted")->color.a;
+  EXPECT_GT(face, 0);
+  for (const std::string_view shade : {"EarShade", "NeckShade"})
+    EXPECT_EQ(At<SpriteRenderer>(shade)->color.a, face);
+  Report(0.1f);
+  Pass(3);
+  ASSERT_TRUE(Done());
+  for (const std::string_view shade : {"EarShade", "NeckShade"})
+    EXPECT_EQ(At<SpriteRenderer>(shade)->color.a, 0);
 }
 
 TEST_F(CoveringTest, TheEyeFoundationTellsOfItsPaintedCardBeforeItClearsIt) {
