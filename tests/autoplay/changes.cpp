@@ -44,7 +44,12 @@ WorkSeen::WorkSeen(Sight& sight) : sight_(sight) {
 }
 
 std::vector<bool> WorkSeen::SurfaceSeen(const RubmaskAsset::Rubmask& card) {
-  return sight_.Where(ComposeFrame(), OfCharacter, Within(*card.Surface), kTinted);
+  // The layer alone, which its card masks: not what stands below it, such as the shade of what is still to
+  // be painted, which the layer hides as it goes on.
+  const Choice layer = [surface = card.Surface.Get()](const Drawing& drawing) {
+    return drawing.source && &drawing.source->object() == surface;
+  };
+  return sight_.Where(ComposeFrame(), OfCharacter, layer, kTinted);
 }
 
 void WorkSeen::Glance() {
