@@ -492,6 +492,31 @@ TEST_F(GuideTest, APlayerWhoPressesWhereTheHandTakesHoldAndFollowsItBringsTheToo
   }
 }
 
+TEST_F(GuideTest, TheLadysWormTweezersBroughtToTheirRingTakeEveryWorm) {
+  // The ring over her opened lump is the spot that a player aims at: each worm that crawls out lies within
+  // the tweezers' reach of its middle, the last one as well as the first.
+  OpenStage("LadyChar", 1.5f, {"Stitches"}, {"EyeWorm"});
+  Pass(2);
+  const std::string wound = "Lady/Ailments/Worms/Wound";
+  const auto bring = [this](const char* tool, Vec3 to) {
+    const Vec3 from = At(tool)->Position();
+    Grab(tool);
+    for (int step = 1; step <= 20; ++step) DragTo(mix(from, to, step / 20.f));
+    Release();
+  };
+  bring("EyeWorm/CutterRest/Cutter", At("Lady/Ailments/Worms/Lump")->Position());
+  Pass(4.5f);
+  const Vec3 ring = At("EyeWorm/Hint/Dashes")->Position();
+  for (int left = 3; left > 0; --left) {
+    bring("EyeWorm/ClipperRest/Clipper", ring);
+    Pass(4);
+    int still = 0;
+    for (const char* hole : {"/Hole1/Worm", "/Hole2/Worm", "/Hole3/Worm"})
+      still += Scenes().Root().Find(wound + hole) ? 1 : 0;
+    ASSERT_EQ(still, left - 1);
+  }
+}
+
 TEST_F(GuideTest, BringsAToolRoundATargetThatWouldTakeItOnTheWayToTheOneItShows) {
   // The surfer's tube, once the worms are out of her mouth, fills the first of the three holes that it comes
   // within reach of: from below her lips, the middle one lies on the way to the left one, which is shown.
