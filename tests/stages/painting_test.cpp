@@ -241,6 +241,62 @@ Rig: {{template: stages/eye/eye-lashes, active: true, with: {{art: characters/{0
   }
 }
 
+TEST_F(PaintingTest, ACarefulStrokeAlongTheLashLineOutToTheWingEndsACloseUpLiner) {
+  // The nib goes along the middle of the lid's dark lash line, from the inner corner to the end of its flick
+  // and out to the tip of the liner's wing, slowly, at about 75 screen pixels a second: a line that is
+  // shorter than a few texels of the card in a frame paints nothing, so the liner's picture is fine enough
+  // for such a stroke, and its brush broad enough to reach from there what the liner adds above the line.
+  struct Case {
+    const char* scene;
+    /// Corners of the way, in the units of the character's art.
+    std::vector<Vec2> way;
+  };
+  for (const auto& [scene, way] : {Case{"Alexa2",
+                                        {{42, -35},
+                                         {50, -54},
+                                         {65, -70},
+                                         {86, -81},
+                                         {112, -86},
+                                         {137, -85},
+                                         {162, -79},
+                                         {182, -74},
+                                         {200, -65},
+                                         {230, -88}}},
+                                   Case{"LadyChar2",
+                                        {{43, -38},
+                                         {52, -57},
+                                         {70, -72},
+                                         {96, -82},
+                                         {126, -85},
+                                         {157, -81},
+                                         {183, -72},
+                                         {201, -70},
+                                         {231, -93}}}}) {
+    SCOPED_TRACE(scene);
+    Scenes().Load(scene);
+    Steps(2);
+    At("EyeBrows")->SetActive(false);
+    At("EyeLiner")->SetActive(true);
+    Pass(2);
+    const Ref<RubmaskAsset::EraseProgress> progress = At<RubmaskAsset::EraseProgress>("EyeLiner/Card");
+    const Object& liner = *progress->Card->Surface;
+    // The art's units from the liner's pivot, where its object stands.
+    const auto world = [&](Vec2 art) {
+      return Vec3(liner.LocalToWorld() * glm::vec4((art.x - 110) / 100, (-55 - art.y) / 100, 0, 1));
+    };
+    Grab("EyeLiner/Brush");
+    DragTo(world(way.front()));
+    constexpr float kPerFrame = 0.5f;
+    for (std::size_t i = 1; i < way.size() && progress->OnProgress.HasListeners(); ++i) {
+      const int frames = static_cast<int>(distance(way[i - 1], way[i]) / kPerFrame);
+      for (int frame = 1; frame <= frames; ++frame)
+        DragTo(world(glm::mix(way[i - 1], way[i], static_cast<float>(frame) / static_cast<float>(frames))));
+    }
+    Release();
+    EXPECT_FALSE(progress->OnProgress.HasListeners()) << progress->GetProgress();
+  }
+}
+
 TEST_F(PaintingTest, SpoolingRubsThePlainBrowOffButEndsOnTheNewOneAlone) {
   Place("eye/spooling", "right: R, left: L, plainRight: Plain, plainLeft: Plain");
   AwaitTool();
