@@ -169,6 +169,20 @@ TEST_F(CloseUpTest, SprayCountsOnlyWhileItMovesOverTheBrowAndAddsUpAcrossPresses
   EXPECT_FALSE(At<AudioSource>("Rig/LiceBottle/Mist")->IsPlaying());
 }
 
+TEST_F(CloseUpTest, SprayWhoseMistFallsOnTheFarthestLouseSpraysTheBrow) {
+  Begin(kLice);
+  GrabWhenReady(kLice.tool);
+  const Vec3 brow = Target(kLice.tool);
+  Vec3 farthest = brow;
+  for (const auto& spot : At("Lice/Spots")->Children()) {
+    if (distance(spot->Position(), brow) > distance(farthest, brow)) farthest = spot->Position();
+  }
+  // The mist lands a little either side of the working point along its way: its far side on the louse.
+  const float side = farthest.x < brow.x ? -0.25f : 0.25f;
+  Wave(farthest + Vec3(side, 0, 0), 150);
+  EXPECT_FALSE(HasDrag(kLice.tool));
+}
+
 TEST_F(CloseUpTest, LiceChooseTheirEventWhenTheCallbackRunsEvenIfTheStageIsGone) {
   Begin(kLice);
   MakeAdDue();
