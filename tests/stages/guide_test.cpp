@@ -25,6 +25,13 @@ class GuideTest : public StageTest {
   static bool Shown() { return Hand()->color.a > 0; }
   static Vec2 HandAt() { return Vec2(Hand()->object().Position()); }
 
+  /// Notes where the hand goes over one round, from when it shows until it has gone.
+  std::vector<Vec2> HandRound() {
+    std::vector<Vec2> hand;
+    for (; Shown(); Steps()) hand.push_back(HandAt());
+    return hand;
+  }
+
   /// Notes where a tool's copy goes, in world points, over one round of the hand, from when it shows until it
   /// has gone.
   std::vector<Vec3> OneRound() {
@@ -397,8 +404,7 @@ TEST_F(GuideTest, OneRoundOfTheHandFollowedExactlyFinishesACloseUpLinerMascaraAn
     ASSERT_TRUE(ShowsWithin(6));
     const Ref<RubmaskAsset::EraseProgress> progress = CardProgress(on);
     // The finger presses where the hand takes hold, and goes where it goes.
-    std::vector<Vec2> hand;
-    for (; Shown(); Steps()) hand.push_back(HandAt());
+    const std::vector<Vec2> hand = HandRound();
     Press(OnScreen(Vec3(hand.front(), 0)));
     for (const Vec2 at : hand) {
       MoveTo(OnScreen(Vec3(at, 0)));
@@ -475,8 +481,7 @@ TEST_F(GuideTest, APlayerWhoPressesWhereTheHandTakesHoldAndFollowsItBringsTheToo
     ASSERT_TRUE(ShowsWithin(8));
     const Ref<ToolDrag> drag = At<ToolDrag>(tool);
     ASSERT_TRUE(drag);
-    std::vector<Vec2> hand;
-    for (; Shown(); Steps()) hand.push_back(HandAt());
+    const std::vector<Vec2> hand = HandRound();
     Press(OnScreen(Vec3(hand.front(), 0)));
     for (const Vec2 at : hand) {
       MoveTo(OnScreen(Vec3(at, 0)));
