@@ -121,6 +121,39 @@ TEST_F(CoveringTest, TheArmyFoundationShadesTheEarsAndTheNeckWithTheFaceUntilItI
     EXPECT_EQ(At<SpriteRenderer>(shade)->color.a, 0);
 }
 
+TEST_F(CoveringTest, TheCloseUpFoundationsShadeTheEarsAndTheNeckWithTheFaceUntilTheLastStroke) {
+  const struct {
+    std::string_view level, who;
+  } cases[] = {{"Alexa", "Alexa"}, {"E_RockStar", "Singer"}, {"LadyChar", "Lady"}};
+  for (const auto& [level, who] : cases) {
+    SCOPED_TRACE(level);
+    Scenes().Load(level);
+    Steps(2);
+    for (const std::string_view first : {"FaceWash", "Opening"})
+      if (const Ref<Object> stage = At(first)) stage->SetActive(false);
+    At("FaceFoundation")->SetActive(true);
+    Pass(3);
+    const auto part = [&](std::string_view name) {
+      return At<SpriteRenderer>(fmt::format("{}/{}", who, name));
+    };
+    const Ref<SpriteRenderer> face = part("Foundation/Unpainted"), ears = part("EarShade"),
+                              neck = part("NeckShade");
+    EXPECT_GT(face->color.a, 0);
+    EXPECT_EQ(ears->color.a, face->color.a);
+    EXPECT_EQ(neck->color.a, face->color.a);
+
+    const Ref<EraseProgress> card = At<EraseProgress>("FaceFoundation/MaskData/Card");
+    card->OnProgress.Raise(0.5f);
+    EXPECT_FLOAT_EQ(neck->color.a, face->color.a / 2);
+    // The player may stay at the Next arrow for as long as they like: the shades have gone by then.
+    MakeAdDue();
+    card->OnProgress.Raise(0.01f);
+    Pass(1);
+    EXPECT_EQ(ears->color.a, 0);
+    EXPECT_EQ(neck->color.a, 0);
+  }
+}
+
 TEST_F(CoveringTest, TheEyeFoundationTellsOfItsPaintedCardBeforeItClearsIt) {
   for (const std::string_view rig : {"eye/foundation", "eye/foundation-close"}) {
     SCOPED_TRACE(rig);
