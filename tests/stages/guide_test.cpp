@@ -575,6 +575,26 @@ TEST_F(GuideTest, TheSingersSprayCanReachesEveryLouseWholeOnTheScreenAndOffHerEy
   Release();
 }
 
+TEST_F(GuideTest, TheRockStarsPimpleLoopComesToEachPimpleAndGoesOffHisEyes) {
+  // The loop comes up to each pimple that the pin pricks, presses it and jumps off: on no frame of that does
+  // it lie over the white of an eye, for the pimple between his brows as well as for those on his cheeks. It
+  // works that one along his nose, beside the tired shade at the inner corners of his lids.
+  OpenStage("RockStar", 0, {"FaceWash"}, {"SmallPop"});
+  for (int pricked = 0; pricked < 4; ++pricked) {
+    for (float waited = 0; waited < 4 && !At<ToolDrag>("SmallPop/PinTool"); waited += kStep) Steps();
+    ASSERT_TRUE(At<ToolDrag>("SmallPop/PinTool")) << pricked;
+    const Vec3 pimple = At<ToolDrag>("SmallPop/PinTool")->Job().targets().front();
+    Grab("SmallPop/PinTool");
+    DragTo(pimple);
+    Release();
+    for (float seconds = 0; seconds < 3.5f; seconds += kStep, Steps())
+      ASSERT_FALSE(CoversAnEye("SmallPop/BlisterFrame/BlisterTool", "RockStar", false))
+          << "pimple at (" << pimple.x << ", " << pimple.y << "), " << seconds << " s";
+  }
+  Pass(1);
+  EXPECT_EQ(LastLabel(), "SmallPop");
+}
+
 TEST_F(GuideTest, BringsAToolRoundATargetThatWouldTakeItOnTheWayToTheOneItShows) {
   // The surfer's tube, once the worms are out of her mouth, fills the first of the three holes that it comes
   // within reach of: from below her lips, the middle one lies on the way to the left one, which is shown.
