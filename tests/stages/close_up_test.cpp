@@ -34,7 +34,7 @@ constexpr Rig kDrops{"drops", "who: alexa, lid: Lid, redEye: RedEye", "Rig/Dropp
 constexpr Rig kBandage{"bandage", "wound: Worms/Lump, lid: Lid, brow: Brow", "Rig/Bandage"};
 constexpr Rig kWax{"wax", "wax: Wax", "Rig/CottonBud"};
 constexpr Rig kWorms{"worms", "worms: Worms", "Rig/CutterRest/Cutter"};
-constexpr Rig kLice{"lice", "lice: Lice, late: [Late.SetActive(true)]", "Rig/LiceBottle"};
+constexpr Rig kLice{"lice", "lice: Lice, late: [Late.SetActive(true)]", "Rig/CanRest/LiceBottle"};
 
 class CloseUpTest : public StageTest {
  protected:
@@ -166,7 +166,7 @@ TEST_F(CloseUpTest, SprayCountsOnlyWhileItMovesOverTheBrowAndAddsUpAcrossPresses
   ASSERT_TRUE(HasDrag(kLice.tool));
   Wave(brow, 12);
   EXPECT_FALSE(HasDrag(kLice.tool));
-  EXPECT_FALSE(At<AudioSource>("Rig/LiceBottle/Mist")->IsPlaying());
+  EXPECT_FALSE(At<AudioSource>("Rig/CanRest/LiceBottle/Mist")->IsPlaying());
 }
 
 TEST_F(CloseUpTest, SprayWhoseMistFallsOnTheFarthestLouseSpraysTheBrow) {

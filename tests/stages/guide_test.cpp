@@ -92,6 +92,34 @@ class GuideTest : public StageTest {
     return HideAnEye(copies, 0.4f);
   }
 
+  /// Whether what is shown of a tool is drawn solid anywhere over what is drawn of an eye of a character: its
+  /// white, and with `lids` its lashes and lids, which may reach out over the skin about it.
+  static bool CoversAnEye(std::string_view tool, std::string_view character, bool lids) {
+    std::vector<Ref<SpriteRenderer>> pictures, eyes;
+    At(tool)->Collect(pictures);
+    At(character)->Collect(eyes);
+    std::erase_if(eyes, [lids](const auto& eye) {
+      const std::string_view name = eye->sprite ? std::string_view(eye->sprite->name) : "";
+      const std::string_view layer = name.substr(name.rfind('/') + 1);
+      return !layer.starts_with("eye-") && !(lids && layer.starts_with("lid-"));
+    });
+    for (const auto& picture : pictures) {
+      const Rect drawn = picture->WorldBounds();
+      std::vector<Ref<SpriteRenderer>> near;
+      std::ranges::copy_if(eyes, std::back_inserter(near),
+                           [&](const auto& eye) { return eye->WorldBounds().Overlaps(drawn); });
+      for (float y = drawn.min.y; y < drawn.max.y && !near.empty(); y += 0.01f) {
+        for (float x = drawn.min.x; x < drawn.max.x; x += 0.01f) {
+          const Vec3 at(x, y, 0);
+          if (Opaque(*picture, at) &&
+              std::ranges::any_of(near, [&](const auto& eye) { return Opaque(*eye, at); }))
+            return true;
+        }
+      }
+    }
+    return false;
+  }
+
   /// Opens a stage of a level's first scene, with the one that it opens on, and all that it has, switched
   /// off.
   void OpenStage(const char* scene, float opening, const std::vector<const char*>& off,
@@ -215,7 +243,7 @@ TEST_F(GuideTest, APlayerWhoRubsAToolAsItsCopyGoesForOneRoundIsDoneWithIt) {
         Case{"Lice: {template: ailments/eye/lice, pos: [0, -2.8]}\n"
              "Rig: {template: stages/eye/lice, active: true, "
              "with: {lice: Lice, next: [Done.SetActive(true)]}}",
-             {"Rig/LiceBottle"}}}) {
+             {"Rig/CanRest/LiceBottle"}}}) {
     SCOPED_TRACE(rig);
     Open(rig, "Witch");
     for (const char* tool : tools) {
@@ -417,7 +445,7 @@ TEST_F(GuideTest, OneRoundOfTheHandFollowedExactlyFinishesACloseUpLinerMascaraAn
 
 TEST_F(GuideTest, KeepsTheOpenEyesInSightWhereTheWorkIsBesideThem) {
   // The lady's foundation bottle stands tall above its point, which is brought to the ring on her cheek under
-  // her eye; the singer's spray can stands below its nozzle, which is rubbed across her brow over her eye.
+  // her eye; the singer's spray can leans in beside its nozzle, which is rubbed across her brow over her eye.
   struct Case {
     const char* scene;
     /// How long the scene takes to open on its first stage, which is then switched off.
@@ -432,7 +460,7 @@ TEST_F(GuideTest, KeepsTheOpenEyesInSightWhereTheWorkIsBesideThem) {
              0,
              {"FaceWash", "LiceOffer/Page"},
              {"LiceOffer", "LiceOffer/LiceSpray"},
-             "LiceOffer/LiceSpray/LiceBottle"}}) {
+             "LiceOffer/LiceSpray/CanRest/LiceBottle"}}) {
     SCOPED_TRACE(scene);
     OpenStage(scene, opening, off, on);
     ASSERT_TRUE(ShowsWithin(6));
@@ -520,6 +548,51 @@ TEST_F(GuideTest, TheLadysWormTweezersBroughtToTheirRingTakeEveryWorm) {
       still += Scenes().Root().Find(wound + hole) ? 1 : 0;
     ASSERT_EQ(still, left - 1);
   }
+}
+
+TEST_F(GuideTest, TheSingersSprayCanReachesEveryLouseWholeOnTheScreenAndOffHerEye) {
+  // The mist lands a little either side of the can's point: with that point a little short of each spot that
+  // a louse walks to, toward the brow's middle, the can sprays the brow, stays whole on the screen and hides
+  // nothing of her eye, lid and lashes included.
+  OpenStage("E_RockStar", 0, {"FaceWash", "LiceOffer/Page"}, {"LiceOffer", "LiceOffer/LiceSpray"});
+  const std::string can = "LiceOffer/LiceSpray/CanRest/LiceBottle";
+  for (float waited = 0; waited < 4 && !At<ToolDrag>(can); waited += kStep) Steps();
+  ASSERT_TRUE(At<ToolDrag>(can));
+  const ToolJob& job = At<ToolDrag>(can)->Job();
+  const Vec3 brow = job.targets().front();
+  Grab(can);
+  for (const auto& spot : At("Singer/Ailments/Lice/Spots")->Children()) {
+    const Vec3 louse = spot->Position();
+    const Vec3 point = louse + Vec3(std::clamp(brow.x - louse.x, -0.25f, 0.25f), 0, 0);
+    DragTo(point);
+    SCOPED_TRACE(fmt::format("louse at ({:.2f}, {:.2f})", louse.x, louse.y));
+    ASSERT_LT(distance(At(can)->Position(), brow), job.reach);
+    const Rect drawn = At<SpriteRenderer>(can)->WorldBounds();
+    EXPECT_TRUE(kScreen.Contains(OnScreen(Vec3(drawn.min, 0))) &&
+                kScreen.Contains(OnScreen(Vec3(drawn.max, 0))));
+    EXPECT_FALSE(CoversAnEye(can, "Singer", true));
+  }
+  Release();
+}
+
+TEST_F(GuideTest, TheRockStarsPimpleLoopComesToEachPimpleAndGoesOffHisEyes) {
+  // The loop comes up to each pimple that the pin pricks, presses it and jumps off: on no frame of that does
+  // it lie over the white of an eye, for the pimple between his brows as well as for those on his cheeks. It
+  // works that one along his nose, beside the tired shade at the inner corners of his lids.
+  OpenStage("RockStar", 0, {"FaceWash"}, {"SmallPop"});
+  for (int pricked = 0; pricked < 4; ++pricked) {
+    for (float waited = 0; waited < 4 && !At<ToolDrag>("SmallPop/PinTool"); waited += kStep) Steps();
+    ASSERT_TRUE(At<ToolDrag>("SmallPop/PinTool")) << pricked;
+    const Vec3 pimple = At<ToolDrag>("SmallPop/PinTool")->Job().targets().front();
+    Grab("SmallPop/PinTool");
+    DragTo(pimple);
+    Release();
+    for (float seconds = 0; seconds < 3.5f; seconds += kStep, Steps())
+      ASSERT_FALSE(CoversAnEye("SmallPop/BlisterFrame/BlisterTool", "RockStar", false))
+          << "pimple at (" << pimple.x << ", " << pimple.y << "), " << seconds << " s";
+  }
+  Pass(1);
+  EXPECT_EQ(LastLabel(), "SmallPop");
 }
 
 TEST_F(GuideTest, BringsAToolRoundATargetThatWouldTakeItOnTheWayToTheOneItShows) {
