@@ -415,6 +415,40 @@ TEST_F(GuideTest, OneRoundOfTheHandFollowedExactlyFinishesACloseUpLinerMascaraAn
   }
 }
 
+TEST_F(GuideTest, ABrushRubbedAboutAnEyeLeavesItInSightForMostOfItsRound) {
+  // The shadow brushes lean up and to the right of their heads, over the brow as they paint the upper lid,
+  // and the hand holds them where it hides the eyes least; the liner's pen leans down, and the hand holds it
+  // below the eye. What is timed is how long the copy and the hand hide the middle of an eye in one round.
+  struct Case {
+    const char* scene;
+    float opening;
+    std::vector<const char*> off, on;
+    float copy, hand;
+  };
+  for (const auto& [scene, opening, off, on, copy_most, hand_most] :
+       {Case{"Witch2", 1, {"NoseJob", "HairCut"}, {"EyeShadow"}, 0.4f, 0.5f},
+        Case{"FatGirl2", 0, {}, {}, 0.4f, 0.5f}, Case{"Eye", 1, {"FaceWash"}, {"EyeShadow"}, 0.4f, 0.5f},
+        Case{"2.ArmyFemaleAva", 0, {"HairStyle"}, {"EyeShadow"}, 0.4f, 0.5f},
+        Case{"LadyChar2", 0, {"EyeBrows"}, {"EyeShadow"}, 0.4f, 0.5f},
+        Case{"Alexa2", 0, {"EyeBrows"}, {"EyeShadow"}, 0.4f, 0.5f},
+        Case{"E_RockStar2", 0, {"LiceOffer"}, {"EyeShadow"}, 0.4f, 0.5f},
+        Case{"Tribe2", 0, {"Spooling"}, {"EyeShadow"}, 0.4f, 0.5f},
+        // The liner's point goes along the lash line over the top of the iris, and may hide a little of it.
+        Case{"LadyChar2", 0, {"EyeBrows"}, {"EyeLiner"}, 0.4f, 0},
+        Case{"Alexa2", 0, {"EyeBrows"}, {"EyeLiner"}, 0.4f, 0}}) {
+    SCOPED_TRACE(fmt::format("{} in {}", on.empty() ? "EyeShadow" : on.front(), scene));
+    OpenStage(scene, opening, off, on);
+    ASSERT_TRUE(ShowsWithin(8));
+    float copy = 0, hand = 0;
+    for (; Shown(); Steps()) {
+      copy += CopyHidesAnEye() ? kStep : 0;
+      hand += HideAnEye({Hand()}, 0.4f) ? kStep : 0;
+    }
+    EXPECT_LE(copy, copy_most);
+    EXPECT_LE(hand, hand_most);
+  }
+}
+
 TEST_F(GuideTest, KeepsTheOpenEyesInSightWhereTheWorkIsBesideThem) {
   // The lady's foundation bottle stands tall above its point, which is brought to the ring on her cheek under
   // her eye; the singer's spray can stands below its nozzle, which is rubbed across her brow over her eye.
