@@ -7,6 +7,7 @@
 #include <limits>
 #include <numbers>
 #include <numeric>
+#include <ranges>
 #include <typeinfo>
 
 #include "rubmask/rubmask.h"
@@ -44,6 +45,8 @@ constexpr float kSweepPixels = 420, kLongestRub = 3.5f, kShortestPass = 0.4f;
 /// `kStops` cells, or of more where the tool's stroke would leave gaps between them.
 constexpr std::size_t kSteps = 9, kStops = 5, kRows = 3;
 constexpr float kBroad = 0.45f;
+/// How many strokes of its tool a narrow spread is thick at most, on the average along it.
+constexpr float kStrokesAcross = 2;
 /// What share of its brush a stroke over a card plainly paints or rubs off: its soft edge does little. Its
 /// grid has at most so many cells each way, for the way to be found at a glance.
 constexpr float kStroked = 0.6f;
@@ -333,15 +336,26 @@ std::vector<Vec3> WayOver(std::vector<Vec3> points, Vec3 from, std::optional<flo
   const Vec2 size = high - low;
   const int along = size.x >= size.y ? 0 : 1, across = 1 - along;
   std::vector<Vec3> way;
-  // A spread that is all one point is not broad: the grid below divides by its size.
-  if (size[across] <= kBroad * size[along] || points.size() < 2 * kRows) {
-    // Each point goes to its nearest step, so that the ends are reached, and a curved spread is followed
-    // by the thick of it and not along its inner edge, even where that passes by an eye, as a lash line does.
-    std::vector<std::vector<Vec3>> steps(kSteps);
-    for (const Vec3 point : points) {
-      const float step = size[along] > 0 ? (point[along] - low[along]) / size[along] * (kSteps - 1) : 0;
-      steps[static_cast<std::size_t>(std::lround(step))].push_back(point);
-    }
+  // Each point goes to its nearest step along the spread, so that the ends are reached.
+  std::vector<std::vector<Vec3>> steps(kSteps);
+  for (const Vec3 point : points) {
+    const float step = size[along] > 0 ? (point[along] - low[along]) / size[along] * (kSteps - 1) : 0;
+    steps[static_cast<std::size_t>(std::lround(step))].push_back(point);
+  }
+  // How thick the spread is across, on the average of its steps.
+  float thick = 0;
+  for (const std::vector<Vec3>& at : steps) {
+    if (at.empty()) continue;
+    const auto [least, most] =
+        std::ranges::minmax(at | std::views::transform([&](Vec3 point) { return point[across]; }));
+    thick += (most - least) / kSteps;
+  }
+  // A spread that is all one point is not broad: the grid below divides by its size. Nor is one that is long,
+  // and that a stroke or two of the tool covers across, where that is known.
+  if (points.size() < 2 * kRows ||
+      (size[across] <= kBroad * size[along] && (broad <= 0 || thick <= kStrokesAcross * broad))) {
+    // A curved spread is followed by the thick of it and not along its inner edge, even where that passes by
+    // an eye, as a lash line does.
     for (const std::vector<Vec3>& at : steps) {
       if (const std::optional<Vec3> stop = NearestMiddle(at)) way.push_back(*stop);
     }
