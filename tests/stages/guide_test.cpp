@@ -558,6 +558,27 @@ TEST_F(GuideTest, TheLadysWormTweezersBroughtToTheirRingTakeEveryWorm) {
   }
 }
 
+TEST_F(GuideTest, TheLadysShardTweezersTakenAnywhereAlongThemAndMovedAsTheHandShowsPullTheShard) {
+  // Turned half round, they lie tips up on her collar: a player may take them by the band, nearer the tips or
+  // by the head, and then move the finger as the hand moves.
+  for (const float along : {0.3f, 0.8f, 1.2f}) {
+    SCOPED_TRACE(along);
+    OpenStage("LadyCharMakeover", 0, {"FaceWash"}, {"Stitches"});
+    for (float waited = 0; waited < 8 && !At<ToolDrag>("Stitches/Clipper"); waited += kStep) Steps();
+    ASSERT_TRUE(ShowsWithin(8));
+    const Ref<ToolDrag> drag = At<ToolDrag>("Stitches/Clipper");
+    const std::vector<Vec2> hand = HandRound();
+    const Vec3 held(drag->object().LocalToWorld() * glm::vec4(0, along, 0, 1));
+    Press(OnScreen(held));
+    for (const Vec2 at : hand) {
+      MoveTo(OnScreen(held + Vec3(at - hand.front(), 0)));
+      Steps();
+    }
+    Release();
+    EXPECT_FALSE(drag && drag->Follows());
+  }
+}
+
 TEST_F(GuideTest, BringsAToolRoundATargetThatWouldTakeItOnTheWayToTheOneItShows) {
   // The surfer's tube, once the worms are out of her mouth, fills the first of the three holes that it comes
   // within reach of: from below her lips, the middle one lies on the way to the left one, which is shown.
