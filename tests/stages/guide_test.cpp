@@ -416,17 +416,19 @@ TEST_F(GuideTest, APlayerWhoTakesAToolTheCopysWayAsItIsShownFillsItsWork) {
   }
 }
 
-TEST_F(GuideTest, OneRoundOfTheHandFollowedExactlyFinishesACloseUpLinerMascaraAndGlitter) {
+TEST_F(GuideTest, OneRoundOfTheHandFollowedExactlyFinishesALinerMascaraGlitterAndASmallMouthsLipstick) {
   // The liner curves along the lash line out to a wing by the edge of the screen; the mascara's lashes fan
   // out above it. What lies on the lid's own dark line looks the same painted or not, and is not counted.
-  // The glitter is broad, many strokes of its brush across.
+  // The glitter is broad, many strokes of its brush across. The old lady's mouth is long and thin, but
+  // several strokes of her lipstick high.
   struct Case {
     const char *scene, *off, *on;
   };
   for (const auto [scene, off, on] :
        {Case{"Alexa2", "EyeBrows", "EyeLiner"}, Case{"Alexa2", "EyeBrows", "EyeLashes"},
         Case{"Tribe2", "Spooling", "EyeLashes"}, Case{"E_RockStar2", "LiceOffer", "EyeLashes"},
-        Case{"E_RockStar2", "LiceOffer", "FaceGlitter"}, Case{"LadyChar2", "EyeBrows", "FaceGlitter"}}) {
+        Case{"E_RockStar2", "LiceOffer", "FaceGlitter"}, Case{"LadyChar2", "EyeBrows", "FaceGlitter"},
+        Case{"LadyChar2Makeover", "NoseJob", "Lipstick"}}) {
     SCOPED_TRACE(fmt::format("{} in {}", on, scene));
     OpenStage(scene, 0, {off}, {on});
     ASSERT_TRUE(ShowsWithin(6));
@@ -440,6 +442,40 @@ TEST_F(GuideTest, OneRoundOfTheHandFollowedExactlyFinishesACloseUpLinerMascaraAn
     }
     Release();
     EXPECT_FALSE(progress->OnProgress.HasListeners()) << progress->GetProgress();
+  }
+}
+
+TEST_F(GuideTest, ABrushRubbedAboutAnEyeLeavesItInSightForMostOfItsRound) {
+  // The shadow brushes lean up and to the right of their heads, over the brow as they paint the upper lid,
+  // and the hand holds them where it hides the eyes least; the liner's pen leans down, and the hand holds it
+  // below the eye. What is timed is how long the copy and the hand hide the middle of an eye in one round.
+  struct Case {
+    const char* scene;
+    float opening;
+    std::vector<const char*> off, on;
+    float copy, hand;
+  };
+  for (const auto& [scene, opening, off, on, copy_most, hand_most] :
+       {Case{"Witch2", 1, {"NoseJob", "HairCut"}, {"EyeShadow"}, 0.4f, 0.5f},
+        Case{"FatGirl2", 0, {}, {}, 0.4f, 0.5f}, Case{"Eye", 1, {"FaceWash"}, {"EyeShadow"}, 0.4f, 0.5f},
+        Case{"2.ArmyFemaleAva", 0, {"HairStyle"}, {"EyeShadow"}, 0.4f, 0.5f},
+        Case{"LadyChar2", 0, {"EyeBrows"}, {"EyeShadow"}, 0.4f, 0.5f},
+        Case{"Alexa2", 0, {"EyeBrows"}, {"EyeShadow"}, 0.4f, 0.5f},
+        Case{"E_RockStar2", 0, {"LiceOffer"}, {"EyeShadow"}, 0.4f, 0.5f},
+        Case{"Tribe2", 0, {"Spooling"}, {"EyeShadow"}, 0.4f, 0.5f},
+        // The liner's point goes along the lash line over the top of the iris, and may hide a little of it.
+        Case{"LadyChar2", 0, {"EyeBrows"}, {"EyeLiner"}, 0.4f, 0},
+        Case{"Alexa2", 0, {"EyeBrows"}, {"EyeLiner"}, 0.4f, 0}}) {
+    SCOPED_TRACE(fmt::format("{} in {}", on.empty() ? "EyeShadow" : on.front(), scene));
+    OpenStage(scene, opening, off, on);
+    ASSERT_TRUE(ShowsWithin(8));
+    float copy = 0, hand = 0;
+    for (; Shown(); Steps()) {
+      copy += CopyHidesAnEye() ? kStep : 0;
+      hand += HideAnEye({Hand()}, 0.4f) ? kStep : 0;
+    }
+    EXPECT_LE(copy, copy_most);
+    EXPECT_LE(hand, hand_most);
   }
 }
 
@@ -593,6 +629,27 @@ TEST_F(GuideTest, TheRockStarsPimpleLoopComesToEachPimpleAndGoesOffHisEyes) {
   }
   Pass(1);
   EXPECT_EQ(LastLabel(), "SmallPop");
+}
+
+TEST_F(GuideTest, TheLadysShardTweezersTakenAnywhereAlongThemAndMovedAsTheHandShowsPullTheShard) {
+  // Turned half round, they lie tips up on her collar: a player may take them by the band, nearer the tips or
+  // by the head, and then move the finger as the hand moves.
+  for (const float along : {0.3f, 0.8f, 1.2f}) {
+    SCOPED_TRACE(along);
+    OpenStage("LadyCharMakeover", 0, {"FaceWash"}, {"Stitches"});
+    for (float waited = 0; waited < 8 && !At<ToolDrag>("Stitches/Clipper"); waited += kStep) Steps();
+    ASSERT_TRUE(ShowsWithin(8));
+    const Ref<ToolDrag> drag = At<ToolDrag>("Stitches/Clipper");
+    const std::vector<Vec2> hand = HandRound();
+    const Vec3 held(drag->object().LocalToWorld() * glm::vec4(0, along, 0, 1));
+    Press(OnScreen(held));
+    for (const Vec2 at : hand) {
+      MoveTo(OnScreen(held + Vec3(at - hand.front(), 0)));
+      Steps();
+    }
+    Release();
+    EXPECT_FALSE(drag && drag->Follows());
+  }
 }
 
 TEST_F(GuideTest, BringsAToolRoundATargetThatWouldTakeItOnTheWayToTheOneItShows) {

@@ -4,8 +4,10 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <numbers>
 #include <numeric>
+#include <ranges>
 #include <typeinfo>
 
 #include "rubmask/rubmask.h"
@@ -43,6 +45,8 @@ constexpr float kSweepPixels = 420, kLongestRub = 3.5f, kShortestPass = 0.4f;
 /// `kStops` cells, or of more where the tool's stroke would leave gaps between them.
 constexpr std::size_t kSteps = 9, kStops = 5, kRows = 3;
 constexpr float kBroad = 0.45f;
+/// How many strokes of its tool a narrow spread is thick at most, on the average along it.
+constexpr float kStrokesAcross = 2;
 /// What share of its brush a stroke over a card plainly paints or rubs off: its soft edge does little. Its
 /// grid has at most so many cells each way, for the way to be found at a glance.
 constexpr float kStroked = 0.6f;
@@ -332,15 +336,26 @@ std::vector<Vec3> WayOver(std::vector<Vec3> points, Vec3 from, std::optional<flo
   const Vec2 size = high - low;
   const int along = size.x >= size.y ? 0 : 1, across = 1 - along;
   std::vector<Vec3> way;
-  // A spread that is all one point is not broad: the grid below divides by its size.
-  if (size[across] <= kBroad * size[along] || points.size() < 2 * kRows) {
-    // Each point goes to its nearest step, so that the ends are reached, and a curved spread is followed
-    // by the thick of it and not along its inner edge, even where that passes by an eye, as a lash line does.
-    std::vector<std::vector<Vec3>> steps(kSteps);
-    for (const Vec3 point : points) {
-      const float step = size[along] > 0 ? (point[along] - low[along]) / size[along] * (kSteps - 1) : 0;
-      steps[static_cast<std::size_t>(std::lround(step))].push_back(point);
-    }
+  // Each point goes to its nearest step along the spread, so that the ends are reached.
+  std::vector<std::vector<Vec3>> steps(kSteps);
+  for (const Vec3 point : points) {
+    const float step = size[along] > 0 ? (point[along] - low[along]) / size[along] * (kSteps - 1) : 0;
+    steps[static_cast<std::size_t>(std::lround(step))].push_back(point);
+  }
+  // How thick the spread is across, on the average of its steps.
+  float thick = 0;
+  for (const std::vector<Vec3>& at : steps) {
+    if (at.empty()) continue;
+    const auto [least, most] =
+        std::ranges::minmax(at | std::views::transform([&](Vec3 point) { return point[across]; }));
+    thick += (most - least) / kSteps;
+  }
+  // A spread that is all one point is not broad: the grid below divides by its size. Nor is one that is long,
+  // and that a stroke or two of the tool covers across, where that is known.
+  if (points.size() < 2 * kRows ||
+      (size[across] <= kBroad * size[along] && (broad <= 0 || thick <= kStrokesAcross * broad))) {
+    // A curved spread is followed by the thick of it and not along its inner edge, even where that passes by
+    // an eye, as a lash line does.
     for (const std::vector<Vec3>& at : steps) {
       if (const std::optional<Vec3> stop = NearestMiddle(at)) way.push_back(*stop);
     }
@@ -571,6 +586,23 @@ Rect HandOnScreen(const SpriteRenderer& hand, Vec3 finger, Vec2 scale) {
   const Vec2 one = Vec2(finger) + hand.sprite->rect.min * scale,
              other = Vec2(finger) + hand.sprite->rect.max * scale;
   return OnScreen(Rect{glm::min(one, other), glm::max(one, other)});
+}
+
+/// Whether a hand, at a scale along each side, points in from the left with its finger at a place of its way:
+/// one whose wrist would leave the screen at the right as it works turns over where that keeps it whole and
+/// clear of the tool's rest, `rest` on the screen, if that holds all along its way.
+bool TurnedOver(const SpriteRenderer& hand, Vec2 scale, const std::vector<Vec3>& way,
+                const std::optional<Rect>& rest, Vec3 place) {
+  // Each side keeps as far from the edges as a rub on one spot goes.
+  const auto clear = [&](Vec3 point) {
+    const Rect turned = HandOnScreen(hand, point, scale * Vec2(-1, 1));
+    return turned.min.x - kRubPixels > kScreen.min.x && !(rest && turned.Overlaps(*rest));
+  };
+  return std::ranges::any_of(way,
+                             [&](Vec3 point) {
+                               return HandOnScreen(hand, point, scale).max.x + kRubPixels > kScreen.max.x;
+                             }) &&
+         std::ranges::all_of(way, clear) && clear(place);
 }
 
 /// The point a share of the way along some points, by length.
@@ -814,18 +846,35 @@ std::optional<Guide::Lesson> Guide::ForTool(Ref<ToolDrag> drag) const {
   // follows the hand puts the tool, and not the finger, on it. It never leaves the screen: where the middle
   // of the tool would lead it off, it takes hold nearer the tool's point. Where the hand that holds a tool
   // at its work would hide an eye there, even one that is the work, it takes hold elsewhere along the tool
-  // where that leaves the eyes in sight, and may then point in from the other side.
+  // where that leaves the eyes in sight, or, where it rubs, where it hides them for the least of its way, as
+  // it is then seen, pointing in from either side.
   const Collider::Shape shape = box->WorldShape();
   const Vec2 toward = shape.Nearest(Vec2(tip)) - shape.centre;
-  const std::vector<Eye> all_eyes = OpenEyes(0.9f);
-  const auto hides = [&](Vec3 grip, const std::vector<Vec3>& fingers) {
+  // A hand brought to an eye leaves all of it in sight; one that rubs about it, as over a lid, its middle.
+  const std::vector<Eye> all_eyes = OpenEyes(lesson.rubs ? 0.5f : 0.9f);
+  std::optional<Rect> rest = Drawn(tool);
+  if (rest) rest = OnScreen(*rest);
+  // A rub is looked at all along its way, a look every few pixels.
+  const float looked_along = kLookedAlong * 2 * Camera::Main()->size / kScreenSize.y;
+  const auto hiding_at = [&](Vec3 grip, const std::vector<Vec3>& fingers) {
     const Vec2 scale = HandScale(*Hand, grip, fingers);
-    return !lesson.rubs && std::ranges::any_of(fingers, [&](Vec3 finger) {
-      const Mat4 pose = glm::scale(glm::translate(Mat4(1), Vec3(Vec2(finger), 0)), Vec3(scale, 1));
+    const auto hides = [&](Vec3 finger) {
+      const float side = TurnedOver(*Hand, scale, fingers, rest, finger) ? -1 : 1;
+      const Mat4 pose =
+          glm::scale(glm::translate(Mat4(1), Vec3(Vec2(finger), 0)), Vec3(scale * Vec2(side, 1), 1));
       return HideAny({Cover(Hand->sprite, pose, 1)}, {}, all_eyes);
-    });
+    };
+    std::ptrdiff_t hidden = hides(fingers.front());
+    for (std::size_t i = 1; i < fingers.size(); ++i) {
+      const int looks =
+          lesson.rubs ? static_cast<int>(distance(fingers[i - 1], fingers[i]) / looked_along) + 1 : 1;
+      for (int look = 1; look <= looks; ++look)
+        hidden +=
+            hides(glm::mix(fingers[i - 1], fingers[i], static_cast<float>(look) / static_cast<float>(looks)));
+    }
+    return hidden;
   };
-  bool hiding = true;
+  std::ptrdiff_t hiding = std::numeric_limits<std::ptrdiff_t>::max();
   for (const float share : {0.f, 1 / 3.f, 2 / 3.f, -1 / 3.f, -2 / 3.f}) {
     const Vec3 grip(shape.centre + toward * share, lesson.grip.z);
     std::vector<Vec3> fingers;
@@ -836,11 +885,11 @@ std::optional<Guide::Lesson> Guide::ForTool(Ref<ToolDrag> drag) const {
       else if (!lesson.rubs && point == way.back())
         fingers.clear();
     }
-    if (!InView(grip) || fingers.size() < lesson.way.size()) continue;
-    if (const bool hides_here = hides(grip, fingers);
-        fingers.size() > lesson.way.size() || (hiding && !hides_here))
-      lesson.grip = grip, lesson.way = std::move(fingers), hiding = hides_here;
-    if (lesson.way.size() == way.size() && !hiding) break;
+    if (!InView(grip) || fingers.empty() || fingers.size() < lesson.way.size()) continue;
+    if (const std::ptrdiff_t here = hiding_at(grip, fingers);
+        fingers.size() > lesson.way.size() || here < hiding)
+      lesson.grip = grip, lesson.way = std::move(fingers), hiding = here;
+    if (lesson.way.size() == way.size() && hiding == 0) break;
   }
   if (lesson.way.empty()) return {};
   if (room) lesson.room = Rect{room->min + Vec2(lesson.grip - tip), room->max + Vec2(lesson.grip - tip)};
@@ -931,20 +980,11 @@ void Guide::Pose() {
   // A hand whose wrist would leave the screen at the right as it works turns over once it is clear of the
   // tool where it waits, to point in from the left, where that keeps it whole and still clear of the tool.
   const Vec2 scale = HandScale(*Hand, shown_->grip, shown_->way);
-  // Each side keeps as far from the edges as a rub on one spot goes.
   std::optional<Rect> rest = drag ? Drawn(drag->object()) : std::nullopt;
   if (rest) rest = OnScreen(*rest);
-  const auto clear = [&](Vec3 point) {
-    const Rect turned = HandOnScreen(*Hand, point, scale * Vec2(-1, 1));
-    return turned.min.x - kRubPixels > kScreen.min.x && !(rest && turned.Overlaps(*rest));
-  };
-  const bool from_left =
-      std::ranges::any_of(
-          shown_->way,
-          [&](Vec3 point) { return HandOnScreen(*Hand, point, scale).max.x + kRubPixels > kScreen.max.x; }) &&
-      std::ranges::all_of(shown_->way, clear);
   const float turning = Time().delta / kTurn * 2;
-  side_ = from_left && clear(place) ? std::max(side_ - turning, -1.f) : std::min(side_ + turning, 1.f);
+  side_ = TurnedOver(*Hand, scale, shown_->way, rest, place) ? std::max(side_ - turning, -1.f)
+                                                             : std::min(side_ + turning, 1.f);
   hand.SetLocalScale(Vec3(scale * Vec2(side_, 1), 1) * press);
   Hand->color.a = std::min(Smooth(time_ / (kPress / 2)), 1 - Smooth(leaving / kLeave));
 
