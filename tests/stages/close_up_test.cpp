@@ -151,6 +151,32 @@ TEST_F(CloseUpTest, TheClipperComesBackForEveryWormButNotAfterTheLast) {
   EXPECT_FALSE(HasDrag("Rig/ClipperRest/Clipper"));
 }
 
+TEST_F(CloseUpTest, TheRingGoesAsTheWorkIsDoneWhileTheToolStillGoesHomeBeforeTheHandOver) {
+  // The plaster is peeled off once the wound under it has healed, and the clipper pulls the last worm out:
+  // the ring has nothing left to mark from then on, though each stage hands over only once its tool is home.
+  const struct {
+    Rig rig;
+    std::string_view tool;
+    int uses;
+    bool (*worked)();
+    float home;
+  } cases[] = {
+      {kBandage, kBandage.tool, 1, [] { return At<SpriteRenderer>("Worms/Lump")->color.a < 0.01f; }, 0.5f},
+      {kWorms, "Rig/ClipperRest/Clipper", 3, [] { return bool{At("Rig/ClipperRest/Clipper/Worm")}; }, 1.5f}};
+  for (const auto& [rig, tool, uses, worked, home] : cases) {
+    SCOPED_TRACE(rig.name);
+    Begin(rig);
+    if (tool != rig.tool) Use(rig.tool);
+    for (int use = 0; use < uses; ++use) Use(tool);
+    const Ref<Object> ring = At("Rig/Hint");
+    EXPECT_TRUE(ring->ActiveSelf());
+    SecondsUntil([&] { return !ring->ActiveSelf(); });
+    EXPECT_TRUE(worked());
+    EXPECT_FALSE(Done());
+    EXPECT_NEAR(SecondsUntil(Done), home, 0.1f);
+  }
+}
+
 TEST_F(CloseUpTest, SprayCountsOnlyWhileItMovesOverTheBrowAndAddsUpAcrossPresses) {
   Begin(kLice);
   GrabWhenReady(kLice.tool);

@@ -1,5 +1,7 @@
 #include "stages/common/stage.h"
 
+#include <utility>
+
 #include "shell/loading_ad.h"
 
 namespace spruce {
@@ -39,9 +41,13 @@ void Stage::Finish(std::string label, std::function<void()> callback, Exit exit)
     callback();
     if (exit.from == Exit::From::kCallback) Destroy(stage, exit.seconds);
   };
-  HandingOver.Raise();
+  WorkDone();
   HandOver(action, std::move(label));
   if (exit.from == Exit::From::kHandOver) Destroy(stage, exit.seconds);
+}
+
+void Stage::WorkDone() {
+  if (!std::exchange(work_done_, true)) HandingOver.Raise();
 }
 
 Tween& BringIn(Ref<Object> tool, Vec3 place, Arc arc) {

@@ -62,11 +62,14 @@ class Stage : public Component {
   void Finish(std::string label, const Event& done, Exit exit, std::vector<Ref<Object>> cards = {});
   /// The same with a callback of the stage's own, which may run when the stage is gone.
   void Finish(std::string label, std::function<void()> callback, Exit exit);
+  /// Raises `HandingOver` before the hand-over, for a stage whose work is done while a tool still goes home.
+  void WorkDone();
 
  private:
-  /// Raised as the hand-over starts, whose callback may wait for Next: what marks the work as still to do
-  /// goes here rather than with the completion event.
+  /// Raised once, as the work is done: as the hand-over starts, whose callback may wait for Next, or earlier.
+  /// What marks the work as still to do goes here rather than with the completion event.
   Event HandingOver;
+  bool work_done_ = false;
 };
 
 inline SoundManagerObj& Sounds() { return *SoundManagerObj::instance; }

@@ -33,6 +33,8 @@ class EyeRepairController : public Instanced<EyeRepairController, CloseUpStage> 
     Twitch(Bone2, 3);
     Fade(EyeWound, 0, 2);
     co_await Seconds(2.2f);
+    // The brow has healed: its ring goes as the plaster is peeled off.
+    WorkDone();
     co_await PutAway(EyeBandage);
     Finish("EyeBandage", AfterWork, AfterHandOver(2));
   }

@@ -58,6 +58,8 @@ class EyeWormController : public Instanced<EyeWormController, CloseUpStage> {
     worm->SetParent(Clipper);
     SortChild(worm, 0, 49);
     co_await Seconds(0.8f);
+    // The ring goes as the last worm is pulled out of it.
+    if (EyeWormsObj.size() == 1) WorkDone();
     Park(Clipper, DestPos, {.power = 0.6f, .seconds = 1.5f});
     co_await Seconds(1.5f);
     jaw->SetLocalAngle(0.19f);
