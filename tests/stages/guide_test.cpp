@@ -361,20 +361,24 @@ TEST_F(GuideTest, RubsACardOffTheIrisesThatAreDrawnOverIt) {
 }
 
 TEST_F(GuideTest, APlayerWhoTakesAToolTheCopysWayAsItIsShownFillsItsWork) {
-  // The lady's eye shadow round her open eye, the soldier's neck tattoo, whose ring is broad, and her liner,
-  // whose wing the copy reaches as far as it can within the screen.
+  // The lady's eye shadow round her open eye, the soldier's neck tattoo, whose ring is broad, her liner,
+  // whose wing the copy reaches as far as it can within the screen, and the cadet's dryer, whose copy has to
+  // reach the tip of her ponytail by the edge of the screen.
   struct Case {
     const char* scene;
     const char *off, *on, *tool;
+    const char* card = "Card";
   };
-  for (const auto [scene, off, on, tool] :
+  for (const auto [scene, off, on, tool, card] :
        {Case{"LadyChar2", "EyeBrows", "EyeShadow", "EyeShadow/Brush"},
         Case{"2.ArmyChar", "LipsOffer", "Tattooing", "Tattooing/TattooMaker"},
-        Case{"LadyChar2", "EyeBrows", "EyeLiner", "EyeLiner/Brush"}}) {
+        Case{"LadyChar2", "EyeBrows", "EyeLiner", "EyeLiner/Brush"},
+        Case{"2.ArmyFemaleAva", "EyeShadow", "HairStyle", "HairStyle/BlowDryer", "MaskData/Card"}}) {
     SCOPED_TRACE(scene);
     OpenStage(scene, 0, {off}, {on});
     ASSERT_TRUE(ShowsWithin(6));
-    const Ref<RubmaskAsset::EraseProgress> progress = CardProgress(on);
+    const Ref<RubmaskAsset::EraseProgress> progress =
+        At<RubmaskAsset::EraseProgress>(fmt::format("{}/{}", on, card));
     ASSERT_TRUE(progress->OnProgress.HasListeners());
     // Each time, the tool goes the copy's way at its pace and is put down; the hand then shows what is left.
     for (int round = 0; round < 3 && progress->OnProgress.HasListeners(); ++round) {
