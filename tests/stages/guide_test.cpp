@@ -319,6 +319,25 @@ TEST_F(GuideTest, AHandWhoseWristWouldLeaveTheScreenTurnsOverOffTheToolsRest) {
   EXPECT_TRUE(turned);
 }
 
+TEST_F(GuideTest, AHandRubbingABareFingerAcrossAWholeHeadOfHairTurnsOverAndBackToStayOnTheScreen) {
+  // The ranger's old hair, rubbed off by a bare finger from one edge of the screen to the other.
+  OpenStage("2.ArmyChar", 0, {"LipsOffer"}, {"OldHair"});
+  ASSERT_TRUE(ShowsWithin(6));
+  bool turned = false, back = false;
+  for (float round = 0; round < 6; round += kStep, Steps()) {
+    if (Hand()->color.a <= 0.1f) continue;
+    const Rect hand = Hand()->WorldBounds();
+    ASSERT_TRUE(kScreen.Contains(OnScreen(Vec3(hand.min, 0))) &&
+                kScreen.Contains(OnScreen(Vec3(hand.max, 0))))
+        << round;
+    const bool from_left = Hand()->object().LocalScale().x < 0;
+    back = back || (turned && !from_left);
+    turned = turned || from_left;
+  }
+  EXPECT_TRUE(turned);
+  EXPECT_TRUE(back);
+}
+
 TEST_F(GuideTest, RubsOnlyOverWhatIsLeftAndGoesRoundAHoleInIt) {
   // The lady's eye shadow goes round her open eye, which is not to be painted.
   OpenEyeShadow();

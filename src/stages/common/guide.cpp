@@ -938,13 +938,16 @@ void Guide::Pose() {
     const Rect turned = HandOnScreen(*Hand, point, scale * Vec2(-1, 1));
     return turned.min.x - kRubPixels > kScreen.min.x && !(rest && turned.Overlaps(*rest));
   };
-  const bool from_left =
-      std::ranges::any_of(
-          shown_->way,
-          [&](Vec3 point) { return HandOnScreen(*Hand, point, scale).max.x + kRubPixels > kScreen.max.x; }) &&
-      std::ranges::all_of(shown_->way, clear);
+  const auto leaves = [&](Vec3 point) {
+    return HandOnScreen(*Hand, point, scale).max.x + kRubPixels > kScreen.max.x;
+  };
+  // A way that spans the screen, as a bare finger's over a whole head of hair does, turns over where the
+  // wrist would leave it, and back where the turned hand would leave it at the left.
+  const bool turns_for_the_way =
+      std::ranges::any_of(shown_->way, leaves) && std::ranges::all_of(shown_->way, clear);
+  const bool from_left = clear(place) && (turns_for_the_way || leaves(place) || side_ < 0);
   const float turning = Time().delta / kTurn * 2;
-  side_ = from_left && clear(place) ? std::max(side_ - turning, -1.f) : std::min(side_ + turning, 1.f);
+  side_ = from_left ? std::max(side_ - turning, -1.f) : std::min(side_ + turning, 1.f);
   hand.SetLocalScale(Vec3(scale * Vec2(side_, 1), 1) * press);
   Hand->color.a = std::min(Smooth(time_ / (kPress / 2)), 1 - Smooth(leaving / kLeave));
 
