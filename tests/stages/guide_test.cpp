@@ -347,6 +347,25 @@ TEST_F(GuideTest, AHandWhoseWristWouldLeaveTheScreenTurnsOverOffTheToolsRest) {
   EXPECT_TRUE(turned);
 }
 
+TEST_F(GuideTest, AHandRubbingABareFingerAcrossAWholeHeadOfHairTurnsOverAndBackToStayOnTheScreen) {
+  // The ranger's old hair, rubbed off by a bare finger from one edge of the screen to the other.
+  OpenStage("2.ArmyChar", 0, {"LipsOffer"}, {"OldHair"});
+  ASSERT_TRUE(ShowsWithin(6));
+  bool turned = false, back = false;
+  for (float round = 0; round < 6; round += kStep, Steps()) {
+    if (Hand()->color.a <= 0.1f) continue;
+    const Rect hand = Hand()->WorldBounds();
+    ASSERT_TRUE(kScreen.Contains(OnScreen(Vec3(hand.min, 0))) &&
+                kScreen.Contains(OnScreen(Vec3(hand.max, 0))))
+        << round;
+    const bool from_left = Hand()->object().LocalScale().x < 0;
+    back = back || (turned && !from_left);
+    turned = turned || from_left;
+  }
+  EXPECT_TRUE(turned);
+  EXPECT_TRUE(back);
+}
+
 TEST_F(GuideTest, RubsOnlyOverWhatIsLeftAndGoesRoundAHoleInIt) {
   // The lady's eye shadow goes round her open eye, which is not to be painted.
   OpenEyeShadow();
@@ -389,20 +408,24 @@ TEST_F(GuideTest, RubsACardOffTheIrisesThatAreDrawnOverIt) {
 }
 
 TEST_F(GuideTest, APlayerWhoTakesAToolTheCopysWayAsItIsShownFillsItsWork) {
-  // The lady's eye shadow round her open eye, the soldier's neck tattoo, whose ring is broad, and her liner,
-  // whose wing the copy reaches as far as it can within the screen.
+  // The lady's eye shadow round her open eye, the soldier's neck tattoo, whose ring is broad, her liner,
+  // whose wing the copy reaches as far as it can within the screen, and the cadet's dryer, whose copy has to
+  // reach the tip of her ponytail by the edge of the screen.
   struct Case {
     const char* scene;
     const char *off, *on, *tool;
+    const char* card = "Card";
   };
-  for (const auto [scene, off, on, tool] :
+  for (const auto [scene, off, on, tool, card] :
        {Case{"LadyChar2", "EyeBrows", "EyeShadow", "EyeShadow/Brush"},
         Case{"2.ArmyChar", "LipsOffer", "Tattooing", "Tattooing/TattooMaker"},
-        Case{"LadyChar2", "EyeBrows", "EyeLiner", "EyeLiner/Brush"}}) {
+        Case{"LadyChar2", "EyeBrows", "EyeLiner", "EyeLiner/Brush"},
+        Case{"2.ArmyFemaleAva", "EyeShadow", "HairStyle", "HairStyle/BlowDryer", "MaskData/Card"}}) {
     SCOPED_TRACE(scene);
     OpenStage(scene, 0, {off}, {on});
     ASSERT_TRUE(ShowsWithin(6));
-    const Ref<RubmaskAsset::EraseProgress> progress = CardProgress(on);
+    const Ref<RubmaskAsset::EraseProgress> progress =
+        At<RubmaskAsset::EraseProgress>(fmt::format("{}/{}", on, card));
     ASSERT_TRUE(progress->OnProgress.HasListeners());
     // Each time, the tool goes the copy's way at its pace and is put down; the hand then shows what is left.
     for (int round = 0; round < 3 && progress->OnProgress.HasListeners(); ++round) {

@@ -588,20 +588,27 @@ Rect HandOnScreen(const SpriteRenderer& hand, Vec3 finger, Vec2 scale) {
   return OnScreen(Rect{glm::min(one, other), glm::max(one, other)});
 }
 
+/// Whether a hand, at a scale along each side, is whole on the screen and clear of the tool's rest, `rest` on
+/// the screen, turned over to point in from the left with its finger at a point. Each side keeps as far from
+/// the edges as a rub on one spot goes.
+bool ClearTurned(const SpriteRenderer& hand, Vec2 scale, const std::optional<Rect>& rest, Vec3 point) {
+  const Rect turned = HandOnScreen(hand, point, scale * Vec2(-1, 1));
+  return turned.min.x - kRubPixels > kScreen.min.x && !(rest && turned.Overlaps(*rest));
+}
+
+/// Whether a hand's wrist, at a scale along each side, would leave the screen at the right with its finger at
+/// a point.
+bool Leaves(const SpriteRenderer& hand, Vec2 scale, Vec3 point) {
+  return HandOnScreen(hand, point, scale).max.x + kRubPixels > kScreen.max.x;
+}
+
 /// Whether a hand, at a scale along each side, points in from the left with its finger at a place of its way:
 /// one whose wrist would leave the screen at the right as it works turns over where that keeps it whole and
 /// clear of the tool's rest, `rest` on the screen, if that holds all along its way.
 bool TurnedOver(const SpriteRenderer& hand, Vec2 scale, const std::vector<Vec3>& way,
                 const std::optional<Rect>& rest, Vec3 place) {
-  // Each side keeps as far from the edges as a rub on one spot goes.
-  const auto clear = [&](Vec3 point) {
-    const Rect turned = HandOnScreen(hand, point, scale * Vec2(-1, 1));
-    return turned.min.x - kRubPixels > kScreen.min.x && !(rest && turned.Overlaps(*rest));
-  };
-  return std::ranges::any_of(way,
-                             [&](Vec3 point) {
-                               return HandOnScreen(hand, point, scale).max.x + kRubPixels > kScreen.max.x;
-                             }) &&
+  const auto clear = [&](Vec3 point) { return ClearTurned(hand, scale, rest, point); };
+  return std::ranges::any_of(way, [&](Vec3 point) { return Leaves(hand, scale, point); }) &&
          std::ranges::all_of(way, clear) && clear(place);
 }
 
@@ -982,9 +989,13 @@ void Guide::Pose() {
   const Vec2 scale = HandScale(*Hand, shown_->grip, shown_->way);
   std::optional<Rect> rest = drag ? Drawn(drag->object()) : std::nullopt;
   if (rest) rest = OnScreen(*rest);
+  // A way that spans the screen, as a bare finger's over a whole head of hair does, turns over where the
+  // wrist would leave it, and back where the turned hand would leave it at the left.
+  const bool from_left =
+      TurnedOver(*Hand, scale, shown_->way, rest, place) ||
+      (ClearTurned(*Hand, scale, rest, place) && (Leaves(*Hand, scale, place) || side_ < 0));
   const float turning = Time().delta / kTurn * 2;
-  side_ = TurnedOver(*Hand, scale, shown_->way, rest, place) ? std::max(side_ - turning, -1.f)
-                                                             : std::min(side_ + turning, 1.f);
+  side_ = from_left ? std::max(side_ - turning, -1.f) : std::min(side_ + turning, 1.f);
   hand.SetLocalScale(Vec3(scale * Vec2(side_, 1), 1) * press);
   Hand->color.a = std::min(Smooth(time_ / (kPress / 2)), 1 - Smooth(leaving / kLeave));
 
