@@ -74,6 +74,9 @@ constexpr float kWithinMark = 0.7f;
 
 Vec2 OnScreen(Vec3 world) { return Vec2(Apply(Camera::Main()->WorldToScreen(), world)); }
 
+/// How long a screen pixel is in the world, as the camera now frames it.
+float Pixel() { return 2 * Camera::Main()->size / kScreenSize.y; }
+
 bool UnderBanner(Vec3 world) { return OnScreen(world).y <= kScreen.min.y + kBanner; }
 
 bool InView(Vec3 world) { return kScreen.Contains(OnScreen(world)) && !UnderBanner(world); }
@@ -488,7 +491,7 @@ Vec3 WithinReach(Vec3 target, Vec3 tip, const Object& tool, float reach) {
   const Vec2 out =
       glm::max(seen.min - glm::min(low, high), Vec2(0)) - glm::max(glm::max(low, high) - seen.max, Vec2(0));
   if (out == Vec2()) return target;
-  Vec2 back = out * (2 * Camera::Main()->size / kScreenSize.y);
+  Vec2 back = out * Pixel();
   if (const float most = kWithinReach * reach; length(back) > most) back *= most / length(back);
   const std::optional<Rect> mark = MarkAbout(target, tool);
   if (!mark) return target;
@@ -770,7 +773,7 @@ std::optional<Guide::Lesson> Guide::ForTool(Ref<ToolDrag> drag) const {
           return DistanceToStroke(eye.pupil, Vec2(from), Vec2(to)) < size + eye.iris;
         }))
       return 0;
-    const float step = kLookedAlong * 2 * Camera::Main()->size / kScreenSize.y;
+    const float step = kLookedAlong * Pixel();
     const int steps = static_cast<int>(distance(Vec2(from), Vec2(to)) / step) + 1;
     int hidden = 0;
     for (int i = 1; i < steps; ++i)
@@ -862,7 +865,7 @@ std::optional<Guide::Lesson> Guide::ForTool(Ref<ToolDrag> drag) const {
   std::optional<Rect> rest = Drawn(tool);
   if (rest) rest = OnScreen(*rest);
   // A rub is looked at all along its way, a look every few pixels.
-  const float looked_along = kLookedAlong * 2 * Camera::Main()->size / kScreenSize.y;
+  const float looked_along = kLookedAlong * Pixel();
   const auto hiding_at = [&](Vec3 grip, const std::vector<Vec3>& fingers) {
     const Vec2 scale = HandScale(*Hand, grip, fingers);
     const auto hides = [&](Vec3 finger) {
@@ -951,7 +954,7 @@ Vec3 Guide::AlongTheWay(float working_for) const {
   if (length < 2 * kRubPixels) {
     // A small patch is rubbed where it lies.
     const float pixels = kRubPixels * std::sin(2 * std::numbers::pi_v<float> * kRubsPerSecond * working_for);
-    return way.front() + Vec3(pixels * 2 * Camera::Main()->size / kScreenSize.y, 0, 0);
+    return way.front() + Vec3(pixels * Pixel(), 0, 0);
   }
   // To the far end, and back if there is time.
   float pixels = std::fmod(working_for * Pace(length), 2 * length);
