@@ -1,3 +1,4 @@
+#include "services/local/screens.h"
 #include "shell/game_manager.h"
 #include "shell/shell_test.h"
 #include "shell/sound_manager.h"
@@ -37,6 +38,21 @@ TEST_F(ChromeTest, SettingsStartOnAndFollowThePlayerFromSceneToScene) {
   Open("MainSelection");
   EXPECT_EQ(Shown("Settings/Sound/Switch"), "ui/switch-on");
   EXPECT_EQ(Shown("Settings/Vibration/Switch"), "ui/switch-off");
+}
+
+TEST_F(ChromeTest, AFullScreenAdClosesClearOfTheLevelsCornerButtons) {
+  // A second tap on an ad's close lands on the level as the ad goes: it must not mute it or leave.
+  Open("Witch");
+  for (const char* ad : {"interstitial", "rewarded", "app-open"}) {
+    SCOPED_TRACE(ad);
+    Object& screen = Present(ad);
+    Steps(1);
+    const Rect close = screen.Find("Close")->Get<Button>()->Area();
+    for (const char* corner : {"Level/Corners/SoundButton", "Level/Corners/HomeButton"}) {
+      EXPECT_FALSE(close.Overlaps(At<Button>(corner)->Area())) << corner;
+    }
+    Dismiss(screen);
+  }
 }
 
 TEST_F(ChromeTest, TheLoopingVibrationBuzzesEachFrameAndSurvivesABrokenVibrator) {
