@@ -1,5 +1,8 @@
 // The stages that only the Eye set has: fold, stud, patch, drops, bandage, wax, worms and lice.
 
+#include <algorithm>
+#include <functional>
+
 #include "flows/eye_panels.h"
 #include "stages/common/tool_drag.h"
 #include "support/stage_test.h"
@@ -152,22 +155,37 @@ TEST_F(CloseUpTest, TheClipperComesBackForEveryWormButNotAfterTheLast) {
 }
 
 TEST_F(CloseUpTest, TheRingGoesAsTheWorkIsDoneWhileTheToolStillGoesHomeBeforeTheHandOver) {
-  // The plaster is peeled off once the wound under it has healed, and the clipper pulls the last worm out:
-  // the ring has nothing left to mark from then on, though each stage hands over only once its tool is home.
+  // The plaster is peeled off once the wound under it has healed, the clipper pulls the last worm out and the
+  // last louse pops: the ring has nothing left to mark from then on, though each stage hands over only once
+  // its tool is home.
   const struct {
     Rig rig;
-    std::string_view tool;
-    int uses;
+    std::function<void()> work;
     bool (*worked)();
     float home;
-  } cases[] = {
-      {kBandage, kBandage.tool, 1, [] { return At<SpriteRenderer>("Worms/Lump")->color.a < 0.01f; }, 0.5f},
-      {kWorms, "Rig/ClipperRest/Clipper", 3, [] { return bool{At("Rig/ClipperRest/Clipper/Worm")}; }, 1.5f}};
-  for (const auto& [rig, tool, uses, worked, home] : cases) {
+  } cases[] = {{kBandage, [this] { Use(kBandage.tool); },
+                [] { return At<SpriteRenderer>("Worms/Lump")->color.a < 0.01f; }, 0.5f},
+               {kWorms,
+                [this] {
+                  Use(kWorms.tool);
+                  for (int worm = 0; worm < 3; ++worm) Use("Rig/ClipperRest/Clipper");
+                },
+                [] { return bool{At("Rig/ClipperRest/Clipper/Worm")}; }, 1.5f},
+               {kLice,
+                [this] {
+                  GrabWhenReady(kLice.tool);
+                  Wave(Target(kLice.tool), 120);
+                  Release();
+                },
+                [] {
+                  return std::ranges::all_of(At("Lice/Swarm")->Children(),
+                                             [](const auto& louse) { return louse->LocalScale().x < 0.01f; });
+                },
+                0.8f}};
+  for (const auto& [rig, work, worked, home] : cases) {
     SCOPED_TRACE(rig.name);
     Begin(rig);
-    if (tool != rig.tool) Use(rig.tool);
-    for (int use = 0; use < uses; ++use) Use(tool);
+    work();
     const Ref<Object> ring = At("Rig/Hint");
     EXPECT_TRUE(ring->ActiveSelf());
     SecondsUntil([&] { return !ring->ActiveSelf(); });

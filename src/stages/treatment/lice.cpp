@@ -106,6 +106,8 @@ class LiceController : public Instanced<LiceController, CloseUpStage> {
       LicePop->Play();
       co_await Seconds(0.26f);
     }
+    // The ring goes with the last louse, while the can is still to go home.
+    WorkDone();
     co_await Seconds(0.3f);
     co_await PutAway(LiceBottle);
     const auto callback = [first = AfterWork, second = After2ndWork] {
