@@ -512,14 +512,16 @@ TEST_F(GuideTest, KeepsTheOpenEyesInSightWhereTheWorkIsBesideThem) {
     std::vector<const char*> off, on;
     const char* tool;
   };
-  for (const auto& [scene, opening, off, on, tool] :
-       {Case{
-            "LadyChar", 1.5f, {"Stitches"}, {"FaceFoundation"}, "FaceFoundation/BottleRest/FoundationBottel"},
-        Case{"E_RockStar",
-             0,
-             {"FaceWash", "LiceOffer/Page"},
-             {"LiceOffer", "LiceOffer/LiceSpray"},
-             "LiceOffer/LiceSpray/CanRest/LiceBottle"}}) {
+  for (const auto& [scene, opening, off, on, tool] : {Case{"LadyChar",
+                                                           1.5f,
+                                                           {"StitchesFrame/Stitches"},
+                                                           {"FaceFoundation"},
+                                                           "FaceFoundation/BottleRest/FoundationBottel"},
+                                                      Case{"E_RockStar",
+                                                           0,
+                                                           {"FaceWash", "LiceOffer/Page"},
+                                                           {"LiceOffer", "LiceOffer/LiceSpray"},
+                                                           "LiceOffer/LiceSpray/CanRest/LiceBottle"}}) {
     SCOPED_TRACE(scene);
     OpenStage(scene, opening, off, on);
     ASSERT_TRUE(ShowsWithin(6));
@@ -587,7 +589,7 @@ TEST_F(GuideTest, APlayerWhoPressesWhereTheHandTakesHoldAndFollowsItBringsTheToo
 TEST_F(GuideTest, TheLadysWormTweezersBroughtToTheirRingTakeEveryWorm) {
   // The ring over her opened lump is the spot that a player aims at: each worm that crawls out lies within
   // the tweezers' reach of its middle, the last one as well as the first.
-  OpenStage("LadyChar", 1.5f, {"Stitches"}, {"EyeWorm"});
+  OpenStage("LadyChar", 1.5f, {"StitchesFrame/Stitches"}, {"EyeWorm"});
   Pass(2);
   const std::string wound = "Lady/Ailments/Worms/Wound";
   const auto bring = [this](const char* tool, Vec3 to) {
