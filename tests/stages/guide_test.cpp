@@ -512,14 +512,16 @@ TEST_F(GuideTest, KeepsTheOpenEyesInSightWhereTheWorkIsBesideThem) {
     std::vector<const char*> off, on;
     const char* tool;
   };
-  for (const auto& [scene, opening, off, on, tool] :
-       {Case{
-            "LadyChar", 1.5f, {"Stitches"}, {"FaceFoundation"}, "FaceFoundation/BottleRest/FoundationBottel"},
-        Case{"E_RockStar",
-             0,
-             {"FaceWash", "LiceOffer/Page"},
-             {"LiceOffer", "LiceOffer/LiceSpray"},
-             "LiceOffer/LiceSpray/CanRest/LiceBottle"}}) {
+  for (const auto& [scene, opening, off, on, tool] : {Case{"LadyChar",
+                                                           1.5f,
+                                                           {"StitchesFrame/Stitches"},
+                                                           {"FaceFoundation"},
+                                                           "FaceFoundation/BottleRest/FoundationBottel"},
+                                                      Case{"E_RockStar",
+                                                           0,
+                                                           {"FaceWash", "LiceOffer/Page"},
+                                                           {"LiceOffer", "LiceOffer/LiceSpray"},
+                                                           "LiceOffer/LiceSpray/CanRest/LiceBottle"}}) {
     SCOPED_TRACE(scene);
     OpenStage(scene, opening, off, on);
     ASSERT_TRUE(ShowsWithin(6));
@@ -587,7 +589,7 @@ TEST_F(GuideTest, APlayerWhoPressesWhereTheHandTakesHoldAndFollowsItBringsTheToo
 TEST_F(GuideTest, TheLadysWormTweezersBroughtToTheirRingTakeEveryWorm) {
   // The ring over her opened lump is the spot that a player aims at: each worm that crawls out lies within
   // the tweezers' reach of its middle, the last one as well as the first.
-  OpenStage("LadyChar", 1.5f, {"Stitches"}, {"EyeWorm"});
+  OpenStage("LadyChar", 1.5f, {"StitchesFrame/Stitches"}, {"EyeWorm"});
   Pass(2);
   const std::string wound = "Lady/Ailments/Worms/Wound";
   const auto bring = [this](const char* tool, Vec3 to) {
@@ -634,24 +636,37 @@ TEST_F(GuideTest, TheSingersSprayCanReachesEveryLouseWholeOnTheScreenAndOffHerEy
   Release();
 }
 
-TEST_F(GuideTest, TheRockStarsPimpleLoopComesToEachPimpleAndGoesOffHisEyes) {
+TEST_F(GuideTest, ThePimpleLoopComesToEachPimpleAndGoesOffTheEyes) {
   // The loop comes up to each pimple that the pin pricks, presses it and jumps off: on no frame of that does
-  // it lie over the white of an eye, for the pimple between his brows as well as for those on his cheeks. It
-  // works that one along his nose, beside the tired shade at the inner corners of his lids.
-  OpenStage("RockStar", 0, {"FaceWash"}, {"SmallPop"});
-  for (int pricked = 0; pricked < 4; ++pricked) {
-    for (float waited = 0; waited < 4 && !At<ToolDrag>("SmallPop/PinTool"); waited += kStep) Steps();
-    ASSERT_TRUE(At<ToolDrag>("SmallPop/PinTool")) << pricked;
-    const Vec3 pimple = At<ToolDrag>("SmallPop/PinTool")->Job().targets().front();
-    Grab("SmallPop/PinTool");
-    DragTo(pimple);
-    Release();
-    for (float seconds = 0; seconds < 3.5f; seconds += kStep, Steps())
-      ASSERT_FALSE(CoversAnEye("SmallPop/BlisterFrame/BlisterTool", "RockStar", false))
-          << "pimple at (" << pimple.x << ", " << pimple.y << "), " << seconds << " s";
+  // it lie over an eye. The rock star's works the pimple between his brows along his nose, beside the tired
+  // shade at the inner corners of his lids; the lady's hangs its handle a little to the right of straight
+  // down, off her lips from the pimple beside her nose, and yet past the inner corner of her eye from the one
+  // above it.
+  const struct Case {
+    const char* scene;
+    float opening;
+    const char* off;
+    const char* character;
+    int pimples;
+  } cases[] = {{"RockStar", 0, "FaceWash", "RockStar", 4},
+               {"LadyChar", 1.5f, "StitchesFrame/Stitches", "Lady", 3}};
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.scene);
+    OpenStage(test.scene, test.opening, {test.off}, {"SmallPop"});
+    for (int pricked = 0; pricked < test.pimples; ++pricked) {
+      for (float waited = 0; waited < 4 && !At<ToolDrag>("SmallPop/PinTool"); waited += kStep) Steps();
+      ASSERT_TRUE(At<ToolDrag>("SmallPop/PinTool")) << pricked;
+      const Vec3 pimple = At<ToolDrag>("SmallPop/PinTool")->Job().targets().front();
+      Grab("SmallPop/PinTool");
+      DragTo(pimple);
+      Release();
+      for (float seconds = 0; seconds < 3.5f; seconds += kStep, Steps())
+        ASSERT_FALSE(CoversAnEye("SmallPop/BlisterFrame/BlisterTool", test.character, false))
+            << "pimple at (" << pimple.x << ", " << pimple.y << "), " << seconds << " s";
+    }
+    Pass(1);
+    EXPECT_EQ(LastLabel(), "SmallPop");
   }
-  Pass(1);
-  EXPECT_EQ(LastLabel(), "SmallPop");
 }
 
 TEST_F(GuideTest, TheLadysShardTweezersTakenAnywhereAlongThemAndMovedAsTheHandShowsPullTheShard) {
