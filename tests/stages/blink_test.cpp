@@ -115,16 +115,15 @@ int SeenWhole(const Object& object, const std::string& picture) {
   return seen;
 }
 
-TEST_F(BlinkTest, HalfShutTheCloseUpsKeepWhatTheirLowerLidsWear) {
+TEST_F(BlinkTest, HalfShutTheCloseUpsKeepTheirEyeShadowAndWhatTheirLowerLidsWear) {
   struct CloseUp {
     std::string_view who;
     std::vector<std::string_view> layers;
     bool sore;
   };
   for (const CloseUp& face :
-       {CloseUp{"e-rock-star", {"shadow", "lashes"}, false},
-        CloseUp{"alexa", {"shadow", "liner", "lashes"}, true},
-        CloseUp{"lady-char", {"shadow", "liner"}, true}, CloseUp{"tribe", {"shadow", "lashes"}, true}}) {
+       {CloseUp{"e-rock-star", {"lashes"}, false}, CloseUp{"alexa", {"liner", "lashes"}, true},
+        CloseUp{"lady-char", {"liner"}, true}, CloseUp{"tribe", {"lashes"}, true}}) {
     SCOPED_TRACE(face.who);
     std::string eye_makeup;
     for (const std::string_view layer : face.layers)
@@ -133,15 +132,18 @@ TEST_F(BlinkTest, HalfShutTheCloseUpsKeepWhatTheirLowerLidsWear) {
         "Face: {{template: characters/close-up/treated, with: {{who: {}, makeup: [], ornaments: [], "
         "eyeMakeup: [{}]}}}}",
         face.who, eye_makeup));
-    for (const std::string_view layer : face.layers)
+    std::vector<std::string_view> worn = face.layers;
+    worn.push_back("Shadow");
+    for (const std::string_view layer : worn)
       for (const std::string_view side : {"R", "L"}) {
-        // The grid's fourth choice, whose lashes have lower ones.
         Object* const object = Named(*At("Face"), fmt::format("{}{}", layer, side));
         ASSERT_TRUE(object);
         object->SetActive(true);
-        const Ref<SpriteRenderer> worn = object->Get<SpriteRenderer>();
-        worn->sprite = Assets().FindSprite(fmt::format("characters/{}/{}-r-4", face.who, layer));
-        worn->color.a = 1;
+        // The grid's fourth choice, whose lashes have lower ones.
+        const Ref<SpriteRenderer> sprite = object->Get<SpriteRenderer>();
+        sprite->sprite = Assets().FindSprite(
+            fmt::format("characters/{}/{}-r-4", face.who, layer == "Shadow" ? "shadow" : layer));
+        sprite->color.a = 1;
       }
     while (At("Face/Eyes")->WorldScale().y > 0.6f) Steps();
     ASSERT_FALSE(At("Face/Eyes/Shut")->ActiveInHierarchy());
@@ -150,6 +152,9 @@ TEST_F(BlinkTest, HalfShutTheCloseUpsKeepWhatTheirLowerLidsWear) {
     const auto art = [&](std::string_view picture) {
       return fmt::format("characters/{}/{}", face.who, picture);
     };
+    // The shadow, and on the lid that the closing eye uncovers.
+    EXPECT_EQ(SeenWhole(root, art("shadow-r-4")), 2);
+    EXPECT_EQ(SeenWhole(root, art("shadow-r-4-lid")), 2);
     EXPECT_EQ(SeenWhole(root, art("shadow-r-4-lower")), 2);
     const bool lashes = std::ranges::find(face.layers, "lashes") != face.layers.end();
     EXPECT_EQ(SeenWhole(root, art("lashes-r-4-lower")), lashes ? 2 : 0);
