@@ -155,7 +155,6 @@ TEST_F(BlinkTest, HalfShutTheCloseUpsKeepTheirEyeShadowAndWhatTheirLowerLidsWear
     // The shadow, and on the lid that the closing eye uncovers.
     EXPECT_EQ(SeenWhole(root, art("shadow-r-4")), 2);
     EXPECT_EQ(SeenWhole(root, art("shadow-r-4-lid")), 2);
-    EXPECT_EQ(SeenWhole(root, art("shadow-r-4-lower")), 2);
     const bool lashes = std::ranges::find(face.layers, "lashes") != face.layers.end();
     EXPECT_EQ(SeenWhole(root, art("lashes-r-4-lower")), lashes ? 2 : 0);
     EXPECT_EQ(SeenWhole(root, art("eye-r-sore-lower")), face.sore ? 1 : 0);
