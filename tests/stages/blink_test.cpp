@@ -96,6 +96,71 @@ TEST_F(BlinkTest, EveryCharacterClosesOntoLidsOfItsOwn) {
   }
 }
 
+/// The object of this name at any depth, or null.
+Object* Named(Object& object, std::string_view name) {
+  if (object.name == name) return &object;
+  for (const auto& child : object.Children())
+    if (Object* found = Named(*child, name)) return found;
+  return nullptr;
+}
+
+/// How many objects show a picture, unsqueezed and unfaded.
+int SeenWhole(const Object& object, const std::string& picture) {
+  int seen = 0;
+  const auto sprite = object.Get<SpriteRenderer>();
+  if (object.ActiveInHierarchy() && sprite && sprite->sprite && sprite->sprite->name == picture &&
+      sprite->color.a == 1 && std::abs(std::abs(object.WorldScale().y) - 1) < 0.01f)
+    ++seen;
+  for (const auto& child : object.Children()) seen += SeenWhole(*child, picture);
+  return seen;
+}
+
+TEST_F(BlinkTest, HalfShutTheCloseUpsKeepTheirEyeShadowAndWhatTheirLowerLidsWear) {
+  struct CloseUp {
+    std::string_view who;
+    std::vector<std::string_view> layers;
+    bool sore;
+  };
+  for (const CloseUp& face :
+       {CloseUp{"e-rock-star", {"lashes"}, false}, CloseUp{"alexa", {"liner", "lashes"}, true},
+        CloseUp{"lady-char", {"liner"}, true}, CloseUp{"tribe", {"lashes"}, true}}) {
+    SCOPED_TRACE(face.who);
+    std::string eye_makeup;
+    for (const std::string_view layer : face.layers)
+      eye_makeup += fmt::format("{{name: {}, layer: {}, order: 18}}, ", layer, layer);
+    Open(fmt::format(
+        "Face: {{template: characters/close-up/treated, with: {{who: {}, makeup: [], ornaments: [], "
+        "eyeMakeup: [{}]}}}}",
+        face.who, eye_makeup));
+    std::vector<std::string_view> worn = face.layers;
+    worn.push_back("Shadow");
+    for (const std::string_view layer : worn)
+      for (const std::string_view side : {"R", "L"}) {
+        Object* const object = Named(*At("Face"), fmt::format("{}{}", layer, side));
+        ASSERT_TRUE(object);
+        object->SetActive(true);
+        // The grid's fourth choice, whose lashes have lower ones.
+        const Ref<SpriteRenderer> sprite = object->Get<SpriteRenderer>();
+        sprite->sprite = Assets().FindSprite(
+            fmt::format("characters/{}/{}-r-4", face.who, layer == "Shadow" ? "shadow" : layer));
+        sprite->color.a = 1;
+      }
+    while (At("Face/Eyes")->WorldScale().y > 0.6f) Steps();
+    ASSERT_FALSE(At("Face/Eyes/Shut")->ActiveInHierarchy());
+
+    const Object& root = *At("Face");
+    const auto art = [&](std::string_view picture) {
+      return fmt::format("characters/{}/{}", face.who, picture);
+    };
+    // The shadow, and on the lid that the closing eye uncovers.
+    EXPECT_EQ(SeenWhole(root, art("shadow-r-4")), 2);
+    EXPECT_EQ(SeenWhole(root, art("shadow-r-4-lid")), 2);
+    const bool lashes = std::ranges::find(face.layers, "lashes") != face.layers.end();
+    EXPECT_EQ(SeenWhole(root, art("lashes-r-4-lower")), lashes ? 2 : 0);
+    EXPECT_EQ(SeenWhole(root, art("eye-r-sore-lower")), face.sore ? 1 : 0);
+  }
+}
+
 TEST_F(BlinkTest, LowerLashesStayBelowTheClosedLidWhereTheChosenLashesHaveThem) {
   Open("Cadet: {template: characters/army-female-ava, override: {Eyes/LashesR: {alpha: 1}}}", "Cadet");
   Pass(3.7f);
