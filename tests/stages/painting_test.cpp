@@ -175,6 +175,83 @@ TEST_F(PaintingTest, ATipOfItsOwnTakesTheToolAsItsHolderDoes) {
   Release();
 }
 
+TEST_F(PaintingTest, EachLipstickIsTheLipsWornAsItComesAndItsCardCountsThemAlone) {
+  // A lipstick is the mouth that the character wears at that moment, in the lipstick's colours: its card
+  // counts what is drawn solid of her lips, and neither teeth nor the shade below them, which painting would
+  // not change. Every choice lies over the same texels as the first.
+  const struct {
+    const char *scene, *first, *lips;
+  } levels[] = {
+      {"Witch2", "NoseJob", "Witch/Glad/Lips"},      {"FatGirl2", "EyeShadow", "Girl/Glad/Lips"},
+      {"2.ArmyFemaleAva", "HairStyle", "Ava/Lips"},  {"2.ArmyFemale2", "EyeStep", "Pilot/Lips"},
+      {"LadyChar2Makeover", "NoseJob", "Lady/Lips"}, {"TribeGirl2", "HairCut", "TribeGirl/Lips"},
+  };
+  // The alpha of a picture at a point of the world, whatever its colour.
+  const auto alpha_at = [](const SpriteRenderer& picture, Vec3 point) {
+    const Vec2 local(picture.object().WorldToLocal(point));
+    const Rect& rect = picture.sprite->rect;
+    if (!rect.Contains(local)) return 0;
+    const Plane& alpha = Assets().AlphaOf(picture.sprite);
+    const glm::ivec2 texel((local - rect.min) / rect.Size() * Vec2(alpha.width - 1, alpha.height - 1));
+    return int{alpha.At(texel.x, texel.y)};
+  };
+  for (const auto& [scene, first, lips] : levels) {
+    SCOPED_TRACE(scene);
+    Scenes().Load(scene);
+    Steps(2);
+    At(first)->SetActive(false);
+    At("Lipstick")->SetActive(true);
+    Pass(1);
+    const SpriteRenderer& worn = *At<SpriteRenderer>(lips);
+    ASSERT_GT(worn.color.a, 0);
+    const Ref<RubmaskAsset::Rubmask> card = At<RubmaskAsset::Rubmask>("Lipstick/Card");
+    const SpriteRenderer& colour = *card->Surface->Get<SpriteRenderer>();
+
+    // A counted texel lies on the lips if they are drawn solid within a texel of it: only the soft rim of the
+    // lips is counted beyond what is drawn solid.
+    const Plane& texels = card->CountedTexels();
+    const float texel = distance(card->TexelToWorld(1, 0), card->TexelToWorld(0, 0));
+    const auto on_lips = [&](Vec3 at) {
+      for (const float dy : {-texel, 0.f, texel}) {
+        for (const float dx : {-texel, 0.f, texel}) {
+          if (alpha_at(worn, at + Vec3(dx, dy, 0)) >= 128) return true;
+        }
+      }
+      return false;
+    };
+    int counted = 0, off_lips = 0;
+    for (int y = 0; y < texels.height; ++y) {
+      for (int x = 0; x < texels.width; ++x) {
+        if (!texels.At(x, y)) continue;
+        ++counted;
+        off_lips += !on_lips(card->TexelToWorld(x, y));
+      }
+    }
+    ASSERT_GT(counted, 0);
+    EXPECT_LT(static_cast<float>(off_lips) / static_cast<float>(counted), 0.02f);
+
+    int solid = 0, bare = 0;
+    const Rect drawn = worn.WorldBounds();
+    for (float y = drawn.min.y; y < drawn.max.y; y += 0.01f) {
+      for (float x = drawn.min.x; x < drawn.max.x; x += 0.01f) {
+        if (alpha_at(worn, {x, y, 0}) < 128) continue;
+        ++solid;
+        bare += alpha_at(colour, {x, y, 0}) < 128;
+      }
+    }
+    EXPECT_LT(static_cast<float>(bare) / static_cast<float>(solid), 0.01f);
+
+    const std::string art = colour.sprite->name.substr(0, colour.sprite->name.rfind('/'));
+    for (int choice = 2; const Sprite other = Assets().FindSprite(fmt::format("{}/lips-{}", art, choice));
+         ++choice) {
+      SCOPED_TRACE(other->name);
+      EXPECT_EQ(other->rect.min, colour.sprite->rect.min);
+      EXPECT_EQ(other->rect.max, colour.sprite->rect.max);
+      EXPECT_EQ(Assets().AlphaOf(other).texels, Assets().AlphaOf(colour.sprite).texels);
+    }
+  }
+}
+
 TEST_F(PaintingTest, AChoiceOutsideEitherListChangesNeitherSprite) {
   Place("eye-shadow", fmt::format("{}, leftChoices: [effects/dot, effects/star]", kFatGirl));
   Call("Rig.EyeShadowBtn_Click(1)");
