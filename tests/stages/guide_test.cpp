@@ -766,27 +766,33 @@ TEST_F(GuideTest, RubsABareFingerOverWhatIsLeftOfItsCardUntilItIsPressed) {
   EXPECT_EQ(ShowsWithin(Guide::kReminderWait + 1), std::nullopt);
 }
 
-TEST_F(GuideTest, AHandThatWouldReachUnderTheBannerPointsDownFromAbove) {
+TEST_F(GuideTest, AHandPointsDownFromAboveOnlyWhereItWouldReachUnderTheBanner) {
   OpenWash("Witch");
   ASSERT_TRUE(ShowsWithin(2));
   EXPECT_GT(Hand()->object().LocalScale().y, 0);
 
-  // The bottle is put down just above the banner, which covers the foot of the screen.
+  // The bottle is put down just above the banner, which covers the foot of the screen. The hand takes hold of
+  // it pointing down from above, and turns up again over the foam on her face, which it would otherwise
+  // cover; it never reaches under the banner.
   constexpr float kBanner = 100;
   Object& bottle = *At("Rig/BottleRest/FoamBottle");
   const float pixels_per_unit = OnScreen(Vec3(0, 1, 0)).y - OnScreen(Vec3()).y;
   const float grip = OnScreen(Vec3(At<Collider>("Rig/BottleRest/FoamBottle")->WorldShape().centre, 0)).y;
   bottle.SetPosition(bottle.Position() + Vec3(0, (kScreen.min.y + kBanner + 60 - grip) / pixels_per_unit, 0));
-  Pass(4);
-  ASSERT_TRUE(Shown());
-  for (float round = 0; round < 3; round += kStep, Steps()) {
+  for (float waited = 0; waited < 1 && Shown(); waited += kStep) Steps();
+  ASSERT_TRUE(ShowsWithin(4));
+  EXPECT_LT(Hand()->object().LocalScale().y, 0);
+  const Vec2 foam(At("Rig/Subject/Foam")->Position());
+  bool up_over_the_foam = false;
+  for (; Shown(); Steps()) {
     const Object& hand = Hand()->object();
     const Rect drawn = Hand()->sprite->rect;
     const float scale = hand.LocalScale().y;
-    ASSERT_LT(scale, 0);
     const float lowest = std::min(drawn.min.y * scale, drawn.max.y * scale);
-    ASSERT_GT(OnScreen(hand.Position() + Vec3(0, lowest, 0)).y, kScreen.min.y + kBanner) << round;
+    ASSERT_GT(OnScreen(hand.Position() + Vec3(0, lowest, 0)).y, kScreen.min.y + kBanner);
+    up_over_the_foam = up_over_the_foam || (scale > 0 && distance(HandAt(), foam) < 1.5f);
   }
+  EXPECT_TRUE(up_over_the_foam);
 }
 
 TEST_F(GuideTest, WaitsWhileAStageShowsAHandOfItsOwnEvenAsItFadesBetweenRounds) {

@@ -572,15 +572,12 @@ Rect OnScreen(const Rect& world) {
   return {glm::min(one, other), glm::max(one, other)};
 }
 
-/// How a hand that takes hold of a tool at `grip` and goes along a way is scaled along each side, at the
-/// camera's size: one whose wrist would go under the banner anywhere on its way points down from above.
-Vec2 HandScale(const SpriteRenderer& hand, Vec3 grip, const std::vector<Vec3>& way) {
+/// How a hand with its finger at a point is scaled along each side, at the camera's size: one whose wrist
+/// would go under the banner there, or within `margin` screen pixels of it, points down from above.
+Vec2 HandScale(const SpriteRenderer& hand, Vec3 finger, float margin = 0) {
   const float size = kHandScale * Camera::Main()->size / kUsualCamera;
-  const float lowest = hand.sprite->rect.min.y * size * kPressed;
-  const bool from_above = UnderBanner(grip + Vec3(0, lowest, 0)) || std::ranges::any_of(way, [&](Vec3 point) {
-                            return UnderBanner(point + Vec3(0, lowest, 0));
-                          });
-  return Vec2(1, from_above ? -1 : 1) * size;
+  const float lowest = hand.sprite->rect.min.y * size * kPressed - margin * Pixel();
+  return Vec2(1, UnderBanner(finger + Vec3(0, lowest, 0)) ? -1 : 1) * size;
 }
 
 /// Where a hand's picture is seen with its finger at a point, at a scale along each side: one that is less
@@ -698,6 +695,7 @@ void Guide::Show(Lesson lesson) {
   shown_ = std::move(lesson);
   time_ = 0;
   side_ = 1;
+  up_ = HandScale(*Hand, shown_->grip).y < 0 ? -1 : 1;
   const auto* drag = dynamic_cast<const ToolDrag*>(shown_->worker.Get());
   if (!drag) return;
   // Where a tool's point is far from where it is held, the hand alone would point beside the work.
@@ -866,9 +864,9 @@ std::optional<Guide::Lesson> Guide::ForTool(Ref<ToolDrag> drag) const {
   if (rest) rest = OnScreen(*rest);
   // A rub is looked at all along its way, a look every few pixels.
   const float looked_along = kLookedAlong * Pixel();
-  const auto hiding_at = [&](Vec3 grip, const std::vector<Vec3>& fingers) {
-    const Vec2 scale = HandScale(*Hand, grip, fingers);
+  const auto hiding_at = [&](const std::vector<Vec3>& fingers) {
     const auto hides = [&](Vec3 finger) {
+      const Vec2 scale = HandScale(*Hand, finger);
       const float side = TurnedOver(*Hand, scale, fingers, rest, finger) ? -1 : 1;
       const Mat4 pose =
           glm::scale(glm::translate(Mat4(1), Vec3(Vec2(finger), 0)), Vec3(scale * Vec2(side, 1), 1));
@@ -896,8 +894,7 @@ std::optional<Guide::Lesson> Guide::ForTool(Ref<ToolDrag> drag) const {
         fingers.clear();
     }
     if (!InView(grip) || fingers.empty() || fingers.size() < lesson.way.size()) continue;
-    if (const std::ptrdiff_t here = hiding_at(grip, fingers);
-        fingers.size() > lesson.way.size() || here < hiding)
+    if (const std::ptrdiff_t here = hiding_at(fingers); fingers.size() > lesson.way.size() || here < hiding)
       lesson.grip = grip, lesson.way = std::move(fingers), hiding = here;
     if (lesson.way.size() == way.size() && hiding == 0) break;
   }
@@ -987,9 +984,14 @@ void Guide::Pose() {
   hand.SetPosition({place.x, place.y, 0});
   // It comes down onto the tool as it presses.
   const float press = 1 + (kPressed - 1) * (1 - Smooth(time_ / kPress));
+  // A hand points down from above where its wrist would go under the banner, as it may where it takes hold
+  // of a tool low on the screen, and up from below elsewhere, so that it does not cover the work that it
+  // points at: it turns back up once it is a little clear.
+  const Vec2 scale = HandScale(*Hand, place, up_ < 0 ? kRubPixels : 0);
+  const float turning = Time().delta / kTurn * 2;
+  up_ = scale.y < 0 ? std::max(up_ - turning, -1.f) : std::min(up_ + turning, 1.f);
   // A hand whose wrist would leave the screen at the right as it works turns over once it is clear of the
   // tool where it waits, to point in from the left, where that keeps it whole and still clear of the tool.
-  const Vec2 scale = HandScale(*Hand, shown_->grip, shown_->way);
   std::optional<Rect> rest = drag ? Drawn(drag->object()) : std::nullopt;
   if (rest) rest = OnScreen(*rest);
   // A way that spans the screen, as a bare finger's over a whole head of hair does, turns over where the
@@ -997,9 +999,8 @@ void Guide::Pose() {
   const bool from_left =
       TurnedOver(*Hand, scale, shown_->way, rest, place) ||
       (ClearTurned(*Hand, scale, rest, place) && (Leaves(*Hand, scale, place) || side_ < 0));
-  const float turning = Time().delta / kTurn * 2;
   side_ = from_left ? std::max(side_ - turning, -1.f) : std::min(side_ + turning, 1.f);
-  hand.SetLocalScale(Vec3(scale * Vec2(side_, 1), 1) * press);
+  hand.SetLocalScale(Vec3(Vec2(scale.x * side_, std::abs(scale.y) * up_), 1) * press);
   Hand->color.a = std::min(Smooth(time_ / (kPress / 2)), 1 - Smooth(leaving / kLeave));
 
   if (drag) {

@@ -77,6 +77,8 @@ class Guide : public Component {
   float time_ = 0;
   /// Which way the hand points: 1 in from the right, -1 turned over, in from the left.
   float side_ = 1;
+  /// Which way up it points: 1 up from below, -1 down from above.
+  float up_ = 1;
   /// The copy of the shown tool's pictures that the hand carries, each with the alpha of its own.
   Ref<Object> ghost_;
   std::vector<std::pair<Ref<SpriteRenderer>, float>> ghost_parts_;
