@@ -488,7 +488,12 @@ TEST_F(GuideTest, ABrushRubbedAboutAnEyeLeavesItInSightForMostOfItsRound) {
         Case{"Tribe2", 0, {"Spooling"}, {"EyeShadow"}, 0.4f, 0.5f},
         // The liner's point goes along the lash line over the top of the iris, and may hide a little of it.
         Case{"LadyChar2", 0, {"EyeBrows"}, {"EyeLiner"}, 0.4f, 0},
-        Case{"Alexa2", 0, {"EyeBrows"}, {"EyeLiner"}, 0.4f, 0}}) {
+        Case{"Alexa2", 0, {"EyeBrows"}, {"EyeLiner"}, 0.4f, 0},
+        // The rock star's pencil, the lady's mascara and the ranger's scissors lean over an eye from part of
+        // their work: each round sets off from the end of its way that passes that part the fewest times.
+        Case{"RockStar2", 1, {"HairPaint"}, {"EyeBrows"}, 0.7f, 0.5f},
+        Case{"LadyChar2Makeover", 0, {"NoseJob"}, {"EyeLashes"}, 0.6f, 0.5f},
+        Case{"2.ArmyChar", 1, {"LipsOffer"}, {"HairCut"}, 0.7f, 0.5f}}) {
     SCOPED_TRACE(fmt::format("{} in {}", on.empty() ? "EyeShadow" : on.front(), scene));
     OpenStage(scene, opening, off, on);
     ASSERT_TRUE(ShowsWithin(8));

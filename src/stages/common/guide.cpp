@@ -630,6 +630,45 @@ float Smooth(float t) {
   return t * t * (3 - 2 * t);
 }
 
+/// The lengths of the legs of a way, on the screen.
+std::vector<float> Legs(const std::vector<Vec3>& way) {
+  std::vector<float> legs;
+  for (std::size_t i = 1; i < way.size(); ++i)
+    legs.push_back(distance(OnScreen(way[i - 1]), OnScreen(way[i])));
+  return legs;
+}
+
+float Pace(float length) {
+  return std::max(std::min(kSweepPixels, length / kShortestPass), length / kLongestRub);
+}
+
+/// For how long a round of the hand hides an eye with the copy that it carries from `from` to a way, rubs to
+/// and fro along it for as long as the round rubs, and leaves where the rub ends: `hidden_along` finds for
+/// how many looks a stroke hides one, and `clear` whether a place does not.
+float HiddenOverRound(const std::vector<Vec3>& way, Vec3 from, float rubbing, const Clear& clear,
+                      const Hidden& hidden_along) {
+  const int carried = static_cast<int>(distance(OnScreen(from), OnScreen(way.front())) / kLookedAlong) + 1;
+  float hidden = kCarry * static_cast<float>(hidden_along(from, way.front())) / static_cast<float>(carried);
+  const std::vector<float> legs = Legs(way);
+  const float length = std::accumulate(legs.begin(), legs.end(), 0.f);
+  if (length < 2 * kRubPixels) return hidden + (clear(way.front()) ? 0 : kRub + kLeave);
+  // To the far end and back, as often as the round lasts, each stroke counted for as much of it as is gone.
+  const float pace = Pace(length);
+  float left = std::max({kRub, length / pace, rubbing}) * pace;
+  Vec3 end = way.front();
+  for (bool back = false; left > 0; back = !back) {
+    for (std::size_t i = 0; i < legs.size() && left > 0; ++i) {
+      const std::size_t leg = back ? legs.size() - 1 - i : i;
+      const Vec3 start = way[back ? leg + 1 : leg], stop = way[back ? leg : leg + 1];
+      const float gone = std::min(left / std::max(legs[leg], 1e-3f), 1.f);
+      hidden += static_cast<float>(hidden_along(start, stop)) * gone * kLookedAlong / pace;
+      end = glm::mix(start, stop, gone);
+      left -= legs[leg];
+    }
+  }
+  return hidden + (clear(end) ? 0 : kLeave);
+}
+
 }  // namespace
 
 void Guide::Describe(Schema& schema) {
@@ -850,6 +889,14 @@ std::optional<Guide::Lesson> Guide::ForTool(Ref<ToolDrag> drag) const {
     room = RoomFor(tip, *drawn);
     for (Vec3& point : way) point = Within(point, *room);
   }
+  // A rub sets off from whichever end of its way hides the eyes for less of its round, the way there
+  // included.
+  if (lesson.rubs && way.size() > 1) {
+    std::vector<Vec3> back(way.rbegin(), way.rend());
+    if (HiddenOverRound(back, tip, lesson.rubbing, clear, hidden_along) <
+        HiddenOverRound(way, tip, lesson.rubbing, clear, hidden_along))
+      way = std::move(back);
+  }
   // The finger goes as far as the tool has to, so that the point that works comes to the work: a player who
   // follows the hand puts the tool, and not the finger, on it. It never leaves the screen: where the middle
   // of the tool would lead it off, it takes hold nearer the tool's point. Where the hand that holds a tool
@@ -920,22 +967,6 @@ std::optional<Guide::Lesson> Guide::ForFinger(const Object& finger) const {
   lesson.grip = lesson.way.front();
   return lesson;
 }
-
-namespace {
-
-/// The lengths of the legs of a way, on the screen.
-std::vector<float> Legs(const std::vector<Vec3>& way) {
-  std::vector<float> legs;
-  for (std::size_t i = 1; i < way.size(); ++i)
-    legs.push_back(distance(OnScreen(way[i - 1]), OnScreen(way[i])));
-  return legs;
-}
-
-float Pace(float length) {
-  return std::max(std::min(kSweepPixels, length / kShortestPass), length / kLongestRub);
-}
-
-}  // namespace
 
 float Guide::Working() const {
   if (!shown_->rubs) return kHold;
