@@ -63,8 +63,9 @@ constexpr float kGhost = 0.55f, kGhostComing = 0.25f;
 constexpr float kBanner = 100;
 /// How far a copy keeps from the edges of what is seen, in screen pixels.
 constexpr float kClear = 16;
-/// How far apart a copy is looked at along a stroke, for whether it hides an eye there, in screen pixels.
-constexpr float kLookedAlong = 8;
+/// How far apart a copy is looked at along a stroke, for whether it hides an eye there, in screen pixels, and
+/// how often the hand is looked at along its round, in seconds.
+constexpr float kLookedAlong = 8, kLookedEvery = 1 / 30.f;
 /// How finely a card is searched for what is left of it.
 constexpr int kTexelStride = 4;
 /// What share of its reach a tool may be shown short of its target, to keep it on the screen.
@@ -734,7 +735,8 @@ void Guide::Show(Lesson lesson) {
   shown_ = std::move(lesson);
   time_ = 0;
   side_ = 1;
-  up_ = HandScale(*Hand, shown_->grip).y < 0 ? -1 : 1;
+  PlanDown();
+  up_ = HandScale(*Hand, shown_->grip).y < 0 || PointsDown(0) ? -1 : 1;
   const auto* drag = dynamic_cast<const ToolDrag*>(shown_->worker.Get());
   if (!drag) return;
   // Where a tool's point is far from where it is held, the hand alone would point beside the work.
@@ -995,32 +997,82 @@ Vec3 Guide::AlongTheWay(float working_for) const {
   return way.back();
 }
 
-void Guide::Pose() {
-  const float carried = Smooth((time_ - kPress) / kCarry);
-  const float working_for = std::max(time_ - kPress - kCarry, 0.f);
-  const float leaving = time_ - kPress - kCarry - Working();
-
-  const auto* drag = dynamic_cast<const ToolDrag*>(shown_->worker.Get());
-
+Vec3 Guide::PlaceAt(float time) const {
+  const float carried = Smooth((time - kPress) / kCarry);
+  const float working_for = std::max(time - kPress - kCarry, 0.f);
   std::vector<Vec3> carrying{shown_->grip};
   carrying.insert(carrying.end(), shown_->way.begin(),
                   shown_->rubs ? shown_->way.begin() + 1 : shown_->way.end());
-  Vec3 place = Partway(carrying, carried);
   // It takes the tool where it rests, wherever that is, and keeps the copy in view once it rubs.
-  if (shown_->rubs && working_for > 0) {
-    place = AlongTheWay(std::min(working_for, Working()));
-    if (shown_->room) place = Within(place, *shown_->room);
+  if (!shown_->rubs || working_for <= 0) return Partway(carrying, carried);
+  const Vec3 place = AlongTheWay(std::min(working_for, Working()));
+  return shown_->room ? Within(place, *shown_->room) : place;
+}
+
+void Guide::PlanDown() {
+  down_ = {};
+  std::optional<Rect> rest;
+  if (const auto* drag = dynamic_cast<const ToolDrag*>(shown_->worker.Get())) rest = Drawn(drag->object());
+  if (rest) rest = OnScreen(*rest);
+  const std::vector<Eye> eyes = OpenEyes(shown_->rubs ? 0.5f : 0.9f);
+  // At each look along the round, how much more pointing down hides an eye than pointing up: nothing where it
+  // points down anyway, and too much where it would leave the screen at the top or reach under the banner.
+  const float round = kPress + kCarry + Working() + kLeave;
+  std::vector<float> dearer;
+  for (float time = 0; time < round; time += kLookedEvery) {
+    const Vec3 place = PlaceAt(time);
+    const Vec2 up = HandScale(*Hand, place), down = up * Vec2(1, -1);
+    const auto hides = [&](Vec2 scale) {
+      const float side = TurnedOver(*Hand, scale, shown_->way, rest, place) ? -1 : 1;
+      const Mat4 pose =
+          glm::scale(glm::translate(Mat4(1), Vec3(Vec2(place), 0)), Vec3(scale * Vec2(side, 1), 1));
+      return HideAny({Cover(Hand->sprite, pose, 1)}, {}, eyes) ? 1.f : 0.f;
+    };
+    const Rect drawn = HandOnScreen(*Hand, place, down);
+    if (up.y < 0)
+      dearer.push_back(0);
+    else if (drawn.max.y > kScreen.max.y || drawn.min.y <= kScreen.min.y + kBanner)
+      dearer.push_back(INFINITY);
+    else
+      dearer.push_back(hides(down) - hides(up));
   }
+  // It points down for the one stretch of the round that spares the eyes the most, the shortest of those that
+  // spare them as much, so that it turns over there and back at most; and for no shorter one than it takes
+  // to turn.
+  const auto shortest = static_cast<std::size_t>(kTurn / kLookedEvery);
+  std::pair<float, std::size_t> best(0, 0);
+  for (std::size_t from = 0; from < dearer.size(); ++from) {
+    float cost = 0;
+    for (std::size_t to = from; to < dearer.size() && std::isfinite(cost += dearer[to]); ++to) {
+      if (const std::pair here(cost, to - from); to - from >= shortest && here < best) {
+        best = here;
+        down_ = {static_cast<float>(from) * kLookedEvery, static_cast<float>(to + 1) * kLookedEvery};
+      }
+    }
+  }
+}
+
+bool Guide::PointsDown(float time) const {
+  // It is halfway over as the stretch begins, and halfway back as it ends.
+  return time + kTurn / 2 >= down_.first && time + kTurn / 2 < down_.second;
+}
+
+void Guide::Pose() {
+  const float leaving = time_ - kPress - kCarry - Working();
+  const auto* drag = dynamic_cast<const ToolDrag*>(shown_->worker.Get());
+  const Vec3 place = PlaceAt(time_);
   Object& hand = Hand->object();
   hand.SetPosition({place.x, place.y, 0});
   // It comes down onto the tool as it presses.
   const float press = 1 + (kPressed - 1) * (1 - Smooth(time_ / kPress));
   // A hand points down from above where its wrist would go under the banner, as it may where it takes hold
   // of a tool low on the screen, and up from below elsewhere, so that it does not cover the work that it
-  // points at: it turns back up once it is a little clear.
+  // points at: it turns back up once it is a little clear. Where pointing up would hide an eye, as over a
+  // forehead, it points down for a stretch, turning halfway by its start.
   const Vec2 scale = HandScale(*Hand, place, up_ < 0 ? kRubPixels : 0);
+  const bool down = scale.y < 0 || PointsDown(time_);
   const float turning = Time().delta / kTurn * 2;
-  up_ = scale.y < 0 ? std::max(up_ - turning, -1.f) : std::min(up_ + turning, 1.f);
+  up_ = down ? std::max(up_ - turning, -1.f) : std::min(up_ + turning, 1.f);
   // A hand whose wrist would leave the screen at the right as it works turns over once it is clear of the
   // tool where it waits, to point in from the left, where that keeps it whole and still clear of the tool.
   std::optional<Rect> rest = drag ? Drawn(drag->object()) : std::nullopt;
