@@ -471,14 +471,16 @@ TEST_F(GuideTest, OneRoundOfTheHandFollowedExactlyFinishesALinerMascaraGlitterAn
 TEST_F(GuideTest, ABrushRubbedAboutAnEyeLeavesItInSightForMostOfItsRound) {
   // The shadow brushes lean up and to the right of their heads, over the brow as they paint the upper lid,
   // and the hand holds them where it hides the eyes least; the liner's pen leans down, and the hand holds it
-  // below the eye. What is timed is how long the copy and the hand hide the middle of an eye in one round.
+  // below the eye. What is timed is how long the copy and the hand hide the middle of an eye in one round,
+  // once the tools `before` are brought to their work.
   struct Case {
     const char* scene;
     float opening;
     std::vector<const char*> off, on;
     float copy, hand;
+    std::vector<const char*> before = {};
   };
-  for (const auto& [scene, opening, off, on, copy_most, hand_most] :
+  for (const auto& [scene, opening, off, on, copy_most, hand_most, before] :
        {Case{"Witch2", 1, {"NoseJob", "HairCut"}, {"EyeShadow"}, 0.4f, 0.5f},
         Case{"FatGirl2", 0, {}, {}, 0.4f, 0.5f}, Case{"Eye", 1, {"FaceWash"}, {"EyeShadow"}, 0.4f, 0.5f},
         Case{"2.ArmyFemaleAva", 0, {"HairStyle"}, {"EyeShadow"}, 0.4f, 0.5f},
@@ -488,17 +490,51 @@ TEST_F(GuideTest, ABrushRubbedAboutAnEyeLeavesItInSightForMostOfItsRound) {
         Case{"Tribe2", 0, {"Spooling"}, {"EyeShadow"}, 0.4f, 0.5f},
         // The liner's point goes along the lash line over the top of the iris, and may hide a little of it.
         Case{"LadyChar2", 0, {"EyeBrows"}, {"EyeLiner"}, 0.4f, 0},
-        Case{"Alexa2", 0, {"EyeBrows"}, {"EyeLiner"}, 0.4f, 0}}) {
+        Case{"Alexa2", 0, {"EyeBrows"}, {"EyeLiner"}, 0.4f, 0},
+        // The rock star's pencil, the lady's mascara and the ranger's scissors lean over an eye from part of
+        // their work: each round sets off from the end of its way that passes that part the fewest times.
+        Case{"RockStar2", 1, {"HairPaint"}, {"EyeBrows"}, 0.7f, 0.5f},
+        Case{"LadyChar2Makeover", 0, {"NoseJob"}, {"EyeLashes"}, 0.6f, 0.5f},
+        Case{"2.ArmyChar", 1, {"LipsOffer"}, {"HairCut"}, 0.7f, 0.5f},
+        // The sponges and the guard's scissors work his forehead too, where a hand pointing up from below
+        // would lie over the eyes: it points down from above there.
+        Case{"ArmyFemaleAva",
+             0,
+             {"HairWash"},
+             {"FaceFoundation"},
+             0.4f,
+             0.4f,
+             {"FaceFoundation/BottleRest/FoundationBottel"}},
+        Case{"RockStar",
+             0,
+             {"FaceWash"},
+             {"FaceFoundation"},
+             0.4f,
+             0.4f,
+             {"FaceFoundation/BottleRest/FoundationBottel"}},
+        Case{"2.SovietSoldier", 0, {"PlasterOffer"}, {"HairCut"}, 0.7f, 0.2f}}) {
     SCOPED_TRACE(fmt::format("{} in {}", on.empty() ? "EyeShadow" : on.front(), scene));
     OpenStage(scene, opening, off, on);
+    for (const char* first : before) {
+      for (float waited = 0; waited < 8 && !At<ToolDrag>(first); waited += kStep) Steps();
+      ASSERT_TRUE(At<ToolDrag>(first)) << first;
+      Grab(first);
+      DragTo(At<ToolDrag>(first)->Job().targets().front());
+      Release();
+      Pass(1);
+    }
     ASSERT_TRUE(ShowsWithin(8));
     float copy = 0, hand = 0;
-    for (; Shown(); Steps()) {
+    // It turns over and back at most once for the eyes, besides where it takes hold pointing down.
+    int turns = 0;
+    for (bool down = Hand()->object().LocalScale().y < 0; Shown(); Steps()) {
       copy += CopyHidesAnEye() ? kStep : 0;
       hand += HideAnEye({Hand()}, 0.4f) ? kStep : 0;
+      turns += std::exchange(down, Hand()->object().LocalScale().y < 0) != down;
     }
     EXPECT_LE(copy, copy_most);
     EXPECT_LE(hand, hand_most);
+    EXPECT_LE(turns, 3);
   }
 }
 
@@ -781,27 +817,33 @@ TEST_F(GuideTest, RubsABareFingerOverWhatIsLeftOfItsCardUntilItIsPressed) {
   EXPECT_EQ(ShowsWithin(Guide::kReminderWait + 1), std::nullopt);
 }
 
-TEST_F(GuideTest, AHandThatWouldReachUnderTheBannerPointsDownFromAbove) {
+TEST_F(GuideTest, AHandPointsDownFromAboveOnlyWhereItWouldReachUnderTheBanner) {
   OpenWash("Witch");
   ASSERT_TRUE(ShowsWithin(2));
   EXPECT_GT(Hand()->object().LocalScale().y, 0);
 
-  // The bottle is put down just above the banner, which covers the foot of the screen.
+  // The bottle is put down just above the banner, which covers the foot of the screen. The hand takes hold of
+  // it pointing down from above, and turns up again over the foam on her face, which it would otherwise
+  // cover; it never reaches under the banner.
   constexpr float kBanner = 100;
   Object& bottle = *At("Rig/BottleRest/FoamBottle");
   const float pixels_per_unit = OnScreen(Vec3(0, 1, 0)).y - OnScreen(Vec3()).y;
   const float grip = OnScreen(Vec3(At<Collider>("Rig/BottleRest/FoamBottle")->WorldShape().centre, 0)).y;
   bottle.SetPosition(bottle.Position() + Vec3(0, (kScreen.min.y + kBanner + 60 - grip) / pixels_per_unit, 0));
-  Pass(4);
-  ASSERT_TRUE(Shown());
-  for (float round = 0; round < 3; round += kStep, Steps()) {
+  for (float waited = 0; waited < 1 && Shown(); waited += kStep) Steps();
+  ASSERT_TRUE(ShowsWithin(4));
+  EXPECT_LT(Hand()->object().LocalScale().y, 0);
+  const Vec2 foam(At("Rig/Subject/Foam")->Position());
+  bool up_over_the_foam = false;
+  for (; Shown(); Steps()) {
     const Object& hand = Hand()->object();
     const Rect drawn = Hand()->sprite->rect;
     const float scale = hand.LocalScale().y;
-    ASSERT_LT(scale, 0);
     const float lowest = std::min(drawn.min.y * scale, drawn.max.y * scale);
-    ASSERT_GT(OnScreen(hand.Position() + Vec3(0, lowest, 0)).y, kScreen.min.y + kBanner) << round;
+    ASSERT_GT(OnScreen(hand.Position() + Vec3(0, lowest, 0)).y, kScreen.min.y + kBanner);
+    up_over_the_foam = up_over_the_foam || (scale > 0 && distance(HandAt(), foam) < 1.5f);
   }
+  EXPECT_TRUE(up_over_the_foam);
 }
 
 TEST_F(GuideTest, WaitsWhileAStageShowsAHandOfItsOwnEvenAsItFadesBetweenRounds) {

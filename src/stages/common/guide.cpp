@@ -63,8 +63,9 @@ constexpr float kGhost = 0.55f, kGhostComing = 0.25f;
 constexpr float kBanner = 100;
 /// How far a copy keeps from the edges of what is seen, in screen pixels.
 constexpr float kClear = 16;
-/// How far apart a copy is looked at along a stroke, for whether it hides an eye there, in screen pixels.
-constexpr float kLookedAlong = 8;
+/// How far apart a copy is looked at along a stroke, for whether it hides an eye there, in screen pixels, and
+/// how often the hand is looked at along its round, in seconds.
+constexpr float kLookedAlong = 8, kLookedEvery = 1 / 30.f;
 /// How finely a card is searched for what is left of it.
 constexpr int kTexelStride = 4;
 /// What share of its reach a tool may be shown short of its target, to keep it on the screen.
@@ -572,15 +573,12 @@ Rect OnScreen(const Rect& world) {
   return {glm::min(one, other), glm::max(one, other)};
 }
 
-/// How a hand that takes hold of a tool at `grip` and goes along a way is scaled along each side, at the
-/// camera's size: one whose wrist would go under the banner anywhere on its way points down from above.
-Vec2 HandScale(const SpriteRenderer& hand, Vec3 grip, const std::vector<Vec3>& way) {
+/// How a hand with its finger at a point is scaled along each side, at the camera's size: one whose wrist
+/// would go under the banner there, or within `margin` screen pixels of it, points down from above.
+Vec2 HandScale(const SpriteRenderer& hand, Vec3 finger, float margin = 0) {
   const float size = kHandScale * Camera::Main()->size / kUsualCamera;
-  const float lowest = hand.sprite->rect.min.y * size * kPressed;
-  const bool from_above = UnderBanner(grip + Vec3(0, lowest, 0)) || std::ranges::any_of(way, [&](Vec3 point) {
-                            return UnderBanner(point + Vec3(0, lowest, 0));
-                          });
-  return Vec2(1, from_above ? -1 : 1) * size;
+  const float lowest = hand.sprite->rect.min.y * size * kPressed - margin * Pixel();
+  return Vec2(1, UnderBanner(finger + Vec3(0, lowest, 0)) ? -1 : 1) * size;
 }
 
 /// Where a hand's picture is seen with its finger at a point, at a scale along each side: one that is less
@@ -631,6 +629,45 @@ Vec3 Partway(const std::vector<Vec3>& points, float share) {
 float Smooth(float t) {
   t = std::clamp(t, 0.f, 1.f);
   return t * t * (3 - 2 * t);
+}
+
+/// The lengths of the legs of a way, on the screen.
+std::vector<float> Legs(const std::vector<Vec3>& way) {
+  std::vector<float> legs;
+  for (std::size_t i = 1; i < way.size(); ++i)
+    legs.push_back(distance(OnScreen(way[i - 1]), OnScreen(way[i])));
+  return legs;
+}
+
+float Pace(float length) {
+  return std::max(std::min(kSweepPixels, length / kShortestPass), length / kLongestRub);
+}
+
+/// For how long a round of the hand hides an eye with the copy that it carries from `from` to a way, rubs to
+/// and fro along it for as long as the round rubs, and leaves where the rub ends: `hidden_along` finds for
+/// how many looks a stroke hides one, and `clear` whether a place does not.
+float HiddenOverRound(const std::vector<Vec3>& way, Vec3 from, float rubbing, const Clear& clear,
+                      const Hidden& hidden_along) {
+  const int carried = static_cast<int>(distance(OnScreen(from), OnScreen(way.front())) / kLookedAlong) + 1;
+  float hidden = kCarry * static_cast<float>(hidden_along(from, way.front())) / static_cast<float>(carried);
+  const std::vector<float> legs = Legs(way);
+  const float length = std::accumulate(legs.begin(), legs.end(), 0.f);
+  if (length < 2 * kRubPixels) return hidden + (clear(way.front()) ? 0 : kRub + kLeave);
+  // To the far end and back, as often as the round lasts, each stroke counted for as much of it as is gone.
+  const float pace = Pace(length);
+  float left = std::max({kRub, length / pace, rubbing}) * pace;
+  Vec3 end = way.front();
+  for (bool back = false; left > 0; back = !back) {
+    for (std::size_t i = 0; i < legs.size() && left > 0; ++i) {
+      const std::size_t leg = back ? legs.size() - 1 - i : i;
+      const Vec3 start = way[back ? leg + 1 : leg], stop = way[back ? leg : leg + 1];
+      const float gone = std::min(left / std::max(legs[leg], 1e-3f), 1.f);
+      hidden += static_cast<float>(hidden_along(start, stop)) * gone * kLookedAlong / pace;
+      end = glm::mix(start, stop, gone);
+      left -= legs[leg];
+    }
+  }
+  return hidden + (clear(end) ? 0 : kLeave);
 }
 
 }  // namespace
@@ -698,6 +735,8 @@ void Guide::Show(Lesson lesson) {
   shown_ = std::move(lesson);
   time_ = 0;
   side_ = 1;
+  PlanDown();
+  up_ = HandScale(*Hand, shown_->grip).y < 0 || PointsDown(0) ? -1 : 1;
   const auto* drag = dynamic_cast<const ToolDrag*>(shown_->worker.Get());
   if (!drag) return;
   // Where a tool's point is far from where it is held, the hand alone would point beside the work.
@@ -852,6 +891,14 @@ std::optional<Guide::Lesson> Guide::ForTool(Ref<ToolDrag> drag) const {
     room = RoomFor(tip, *drawn);
     for (Vec3& point : way) point = Within(point, *room);
   }
+  // A rub sets off from whichever end of its way hides the eyes for less of its round, the way there
+  // included.
+  if (lesson.rubs && way.size() > 1) {
+    std::vector<Vec3> back(way.rbegin(), way.rend());
+    if (HiddenOverRound(back, tip, lesson.rubbing, clear, hidden_along) <
+        HiddenOverRound(way, tip, lesson.rubbing, clear, hidden_along))
+      way = std::move(back);
+  }
   // The finger goes as far as the tool has to, so that the point that works comes to the work: a player who
   // follows the hand puts the tool, and not the finger, on it. It never leaves the screen: where the middle
   // of the tool would lead it off, it takes hold nearer the tool's point. Where the hand that holds a tool
@@ -866,9 +913,9 @@ std::optional<Guide::Lesson> Guide::ForTool(Ref<ToolDrag> drag) const {
   if (rest) rest = OnScreen(*rest);
   // A rub is looked at all along its way, a look every few pixels.
   const float looked_along = kLookedAlong * Pixel();
-  const auto hiding_at = [&](Vec3 grip, const std::vector<Vec3>& fingers) {
-    const Vec2 scale = HandScale(*Hand, grip, fingers);
+  const auto hiding_at = [&](const std::vector<Vec3>& fingers) {
     const auto hides = [&](Vec3 finger) {
+      const Vec2 scale = HandScale(*Hand, finger);
       const float side = TurnedOver(*Hand, scale, fingers, rest, finger) ? -1 : 1;
       const Mat4 pose =
           glm::scale(glm::translate(Mat4(1), Vec3(Vec2(finger), 0)), Vec3(scale * Vec2(side, 1), 1));
@@ -896,8 +943,7 @@ std::optional<Guide::Lesson> Guide::ForTool(Ref<ToolDrag> drag) const {
         fingers.clear();
     }
     if (!InView(grip) || fingers.empty() || fingers.size() < lesson.way.size()) continue;
-    if (const std::ptrdiff_t here = hiding_at(grip, fingers);
-        fingers.size() > lesson.way.size() || here < hiding)
+    if (const std::ptrdiff_t here = hiding_at(fingers); fingers.size() > lesson.way.size() || here < hiding)
       lesson.grip = grip, lesson.way = std::move(fingers), hiding = here;
     if (lesson.way.size() == way.size() && hiding == 0) break;
   }
@@ -923,22 +969,6 @@ std::optional<Guide::Lesson> Guide::ForFinger(const Object& finger) const {
   lesson.grip = lesson.way.front();
   return lesson;
 }
-
-namespace {
-
-/// The lengths of the legs of a way, on the screen.
-std::vector<float> Legs(const std::vector<Vec3>& way) {
-  std::vector<float> legs;
-  for (std::size_t i = 1; i < way.size(); ++i)
-    legs.push_back(distance(OnScreen(way[i - 1]), OnScreen(way[i])));
-  return legs;
-}
-
-float Pace(float length) {
-  return std::max(std::min(kSweepPixels, length / kShortestPass), length / kLongestRub);
-}
-
-}  // namespace
 
 float Guide::Working() const {
   if (!shown_->rubs) return kHold;
@@ -967,29 +997,84 @@ Vec3 Guide::AlongTheWay(float working_for) const {
   return way.back();
 }
 
-void Guide::Pose() {
-  const float carried = Smooth((time_ - kPress) / kCarry);
-  const float working_for = std::max(time_ - kPress - kCarry, 0.f);
-  const float leaving = time_ - kPress - kCarry - Working();
-
-  const auto* drag = dynamic_cast<const ToolDrag*>(shown_->worker.Get());
-
+Vec3 Guide::PlaceAt(float time) const {
+  const float carried = Smooth((time - kPress) / kCarry);
+  const float working_for = std::max(time - kPress - kCarry, 0.f);
   std::vector<Vec3> carrying{shown_->grip};
   carrying.insert(carrying.end(), shown_->way.begin(),
                   shown_->rubs ? shown_->way.begin() + 1 : shown_->way.end());
-  Vec3 place = Partway(carrying, carried);
   // It takes the tool where it rests, wherever that is, and keeps the copy in view once it rubs.
-  if (shown_->rubs && working_for > 0) {
-    place = AlongTheWay(std::min(working_for, Working()));
-    if (shown_->room) place = Within(place, *shown_->room);
+  if (!shown_->rubs || working_for <= 0) return Partway(carrying, carried);
+  const Vec3 place = AlongTheWay(std::min(working_for, Working()));
+  return shown_->room ? Within(place, *shown_->room) : place;
+}
+
+void Guide::PlanDown() {
+  down_ = {};
+  std::optional<Rect> rest;
+  if (const auto* drag = dynamic_cast<const ToolDrag*>(shown_->worker.Get())) rest = Drawn(drag->object());
+  if (rest) rest = OnScreen(*rest);
+  const std::vector<Eye> eyes = OpenEyes(shown_->rubs ? 0.5f : 0.9f);
+  // At each look along the round, how much more pointing down hides an eye than pointing up: nothing where it
+  // points down anyway, and too much where it would leave the screen at the top or reach under the banner.
+  const float round = kPress + kCarry + Working() + kLeave;
+  std::vector<float> dearer;
+  for (float time = 0; time < round; time += kLookedEvery) {
+    const Vec3 place = PlaceAt(time);
+    const Vec2 up = HandScale(*Hand, place), down = up * Vec2(1, -1);
+    const auto hides = [&](Vec2 scale) {
+      const float side = TurnedOver(*Hand, scale, shown_->way, rest, place) ? -1 : 1;
+      const Mat4 pose =
+          glm::scale(glm::translate(Mat4(1), Vec3(Vec2(place), 0)), Vec3(scale * Vec2(side, 1), 1));
+      return HideAny({Cover(Hand->sprite, pose, 1)}, {}, eyes) ? 1.f : 0.f;
+    };
+    const Rect drawn = HandOnScreen(*Hand, place, down);
+    if (up.y < 0)
+      dearer.push_back(0);
+    else if (drawn.max.y > kScreen.max.y || drawn.min.y <= kScreen.min.y + kBanner)
+      dearer.push_back(INFINITY);
+    else
+      dearer.push_back(hides(down) - hides(up));
   }
+  // It points down for the one stretch of the round that spares the eyes the most, the shortest of those that
+  // spare them as much, so that it turns over there and back at most; and for no shorter one than it takes
+  // to turn.
+  const auto shortest = static_cast<std::size_t>(kTurn / kLookedEvery);
+  std::pair<float, std::size_t> best(0, 0);
+  for (std::size_t from = 0; from < dearer.size(); ++from) {
+    float cost = 0;
+    for (std::size_t to = from; to < dearer.size() && std::isfinite(cost += dearer[to]); ++to) {
+      if (const std::pair here(cost, to - from); to - from >= shortest && here < best) {
+        best = here;
+        down_ = {static_cast<float>(from) * kLookedEvery, static_cast<float>(to + 1) * kLookedEvery};
+      }
+    }
+  }
+}
+
+bool Guide::PointsDown(float time) const {
+  // It is halfway over as the stretch begins, and halfway back as it ends.
+  return time + kTurn / 2 >= down_.first && time + kTurn / 2 < down_.second;
+}
+
+void Guide::Pose() {
+  const float leaving = time_ - kPress - kCarry - Working();
+  const auto* drag = dynamic_cast<const ToolDrag*>(shown_->worker.Get());
+  const Vec3 place = PlaceAt(time_);
   Object& hand = Hand->object();
   hand.SetPosition({place.x, place.y, 0});
   // It comes down onto the tool as it presses.
   const float press = 1 + (kPressed - 1) * (1 - Smooth(time_ / kPress));
+  // A hand points down from above where its wrist would go under the banner, as it may where it takes hold
+  // of a tool low on the screen, and up from below elsewhere, so that it does not cover the work that it
+  // points at: it turns back up once it is a little clear. Where pointing up would hide an eye, as over a
+  // forehead, it points down for a stretch, turning halfway by its start.
+  const Vec2 scale = HandScale(*Hand, place, up_ < 0 ? kRubPixels : 0);
+  const bool down = scale.y < 0 || PointsDown(time_);
+  const float turning = Time().delta / kTurn * 2;
+  up_ = down ? std::max(up_ - turning, -1.f) : std::min(up_ + turning, 1.f);
   // A hand whose wrist would leave the screen at the right as it works turns over once it is clear of the
   // tool where it waits, to point in from the left, where that keeps it whole and still clear of the tool.
-  const Vec2 scale = HandScale(*Hand, shown_->grip, shown_->way);
   std::optional<Rect> rest = drag ? Drawn(drag->object()) : std::nullopt;
   if (rest) rest = OnScreen(*rest);
   // A way that spans the screen, as a bare finger's over a whole head of hair does, turns over where the
@@ -997,9 +1082,8 @@ void Guide::Pose() {
   const bool from_left =
       TurnedOver(*Hand, scale, shown_->way, rest, place) ||
       (ClearTurned(*Hand, scale, rest, place) && (Leaves(*Hand, scale, place) || side_ < 0));
-  const float turning = Time().delta / kTurn * 2;
   side_ = from_left ? std::max(side_ - turning, -1.f) : std::min(side_ + turning, 1.f);
-  hand.SetLocalScale(Vec3(scale * Vec2(side_, 1), 1) * press);
+  hand.SetLocalScale(Vec3(Vec2(scale.x * side_, std::abs(scale.y) * up_), 1) * press);
   Hand->color.a = std::min(Smooth(time_ / (kPress / 2)), 1 - Smooth(leaving / kLeave));
 
   if (drag) {

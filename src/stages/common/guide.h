@@ -67,6 +67,12 @@ class Guide : public Component {
   float Working() const;
   /// Where the hand is on its way, `working_for` seconds into its work.
   Vec3 AlongTheWay(float working_for) const;
+  /// Where the hand's finger is, `time` seconds into its round.
+  Vec3 PlaceAt(float time) const;
+  /// Finds when in its round the hand points down from above for the eyes' sake.
+  void PlanDown();
+  /// Whether it points down from above for the eyes' sake, `time` seconds into its round.
+  bool PointsDown(float time) const;
   void Pose();
   void Stop();
 
@@ -77,6 +83,10 @@ class Guide : public Component {
   float time_ = 0;
   /// Which way the hand points: 1 in from the right, -1 turned over, in from the left.
   float side_ = 1;
+  /// Which way up it points: 1 up from below, -1 down from above.
+  float up_ = 1;
+  /// When in the round it points down from above, besides where it would reach under the banner, in seconds.
+  std::pair<float, float> down_;
   /// The copy of the shown tool's pictures that the hand carries, each with the alpha of its own.
   Ref<Object> ghost_;
   std::vector<std::pair<Ref<SpriteRenderer>, float>> ghost_parts_;
