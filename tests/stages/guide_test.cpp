@@ -41,6 +41,18 @@ class GuideTest : public StageTest {
     return way;
   }
 
+  /// Brings each of these tools, as it comes, to its first target, and lets each settle a while after.
+  void BringEach(const std::vector<const char*>& tools, float settle = 0) {
+    for (const char* tool : tools) {
+      for (float waited = 0; waited < 8 && !At<ToolDrag>(tool); waited += kStep) Steps();
+      ASSERT_TRUE(At<ToolDrag>(tool)) << tool;
+      Grab(tool);
+      DragTo(At<ToolDrag>(tool)->Job().targets().front());
+      Release();
+      Pass(settle);
+    }
+  }
+
   /// Opens the lady's eye shadow, whose card goes round her open eye.
   void OpenEyeShadow() {
     Scenes().Load("LadyChar2");
@@ -515,14 +527,7 @@ TEST_F(GuideTest, ABrushRubbedAboutAnEyeLeavesItInSightForMostOfItsRound) {
         Case{"2.SovietSoldier", 0, {"PlasterOffer"}, {"HairCut"}, 0.7f, 0.2f}}) {
     SCOPED_TRACE(fmt::format("{} in {}", on.empty() ? "EyeShadow" : on.front(), scene));
     OpenStage(scene, opening, off, on);
-    for (const char* first : before) {
-      for (float waited = 0; waited < 8 && !At<ToolDrag>(first); waited += kStep) Steps();
-      ASSERT_TRUE(At<ToolDrag>(first)) << first;
-      Grab(first);
-      DragTo(At<ToolDrag>(first)->Job().targets().front());
-      Release();
-      Pass(1);
-    }
+    ASSERT_NO_FATAL_FAILURE(BringEach(before, 1));
     ASSERT_TRUE(ShowsWithin(8));
     float copy = 0, hand = 0;
     // It turns over and back at most once for the eyes, besides where it takes hold pointing down.
@@ -595,13 +600,7 @@ TEST_F(GuideTest, APlayerWhoPressesWhereTheHandTakesHoldAndFollowsItBringsTheToo
              "LargePop/OintTube"}}) {
     SCOPED_TRACE(scene);
     OpenStage(scene, 0, off, on);
-    for (const char* first : before) {
-      for (float waited = 0; waited < 8 && !At<ToolDrag>(first); waited += kStep) Steps();
-      ASSERT_TRUE(At<ToolDrag>(first)) << first;
-      Grab(first);
-      DragTo(At<ToolDrag>(first)->Job().targets().front());
-      Release();
-    }
+    ASSERT_NO_FATAL_FAILURE(BringEach(before));
     for (float waited = 0; waited < 8 && !At<ToolDrag>(tool); waited += kStep) Steps();
     ASSERT_TRUE(ShowsWithin(8));
     const Ref<ToolDrag> drag = At<ToolDrag>(tool);
