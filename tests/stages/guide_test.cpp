@@ -704,24 +704,35 @@ TEST_F(GuideTest, ThePimpleLoopComesToEachPimpleAndGoesOffTheEyes) {
   }
 }
 
-TEST_F(GuideTest, TheLadysShardTweezersTakenAnywhereAlongThemAndMovedAsTheHandShowsPullTheShard) {
-  // Turned half round, they lie tips up on her collar: a player may take them by the band, nearer the tips or
-  // by the head, and then move the finger as the hand moves.
-  for (const float along : {0.3f, 0.8f, 1.2f}) {
-    SCOPED_TRACE(along);
-    OpenStage("LadyCharMakeover", 0, {"FaceWash"}, {"Stitches"});
-    for (float waited = 0; waited < 8 && !At<ToolDrag>("Stitches/Clipper"); waited += kStep) Steps();
-    ASSERT_TRUE(ShowsWithin(8));
-    const Ref<ToolDrag> drag = At<ToolDrag>("Stitches/Clipper");
-    const std::vector<Vec2> hand = HandRound();
-    const Vec3 held(drag->object().LocalToWorld() * glm::vec4(0, along, 0, 1));
-    Press(OnScreen(held));
-    for (const Vec2 at : hand) {
-      MoveTo(OnScreen(held + Vec3(at - hand.front(), 0)));
-      Steps();
+TEST_F(GuideTest, ShardTweezersTakenAnywhereAlongThemAndMovedAsTheHandShowsPullTheShard) {
+  // The lady's, turned half round, lie tips up on her collar; the sole's wait upright beside it, off the rest
+  // of its work, and come home as they go for the shard. A player may take them by the band, nearer the tips
+  // or by the head, and then move the finger as the hand moves.
+  const struct Case {
+    const char* scene;
+    const char* off;
+    /// Where the camera stands as the wash hands over, if it moves.
+    std::optional<Vec2> framed;
+  } cases[] = {{"LadyCharMakeover", "FaceWash", {}}, {"Feet", "Wash", Vec2(1, 0.1f)}};
+  for (const auto& [scene, off, framed] : cases) {
+    for (const float along : {0.3f, 0.8f, 1.2f}) {
+      SCOPED_TRACE(fmt::format("{}, held {}", scene, along));
+      OpenStage(scene, 0, {off}, {"Stitches"});
+      if (framed)
+        Camera::Main()->object().SetLocalPosition({*framed, Camera::Main()->object().LocalPosition().z});
+      for (float waited = 0; waited < 8 && !At<ToolDrag>("Stitches/Clipper"); waited += kStep) Steps();
+      ASSERT_TRUE(ShowsWithin(8));
+      const Ref<ToolDrag> drag = At<ToolDrag>("Stitches/Clipper");
+      const std::vector<Vec2> hand = HandRound();
+      const Vec3 held(drag->object().LocalToWorld() * glm::vec4(0, along, 0, 1));
+      Press(OnScreen(held));
+      for (const Vec2 at : hand) {
+        MoveTo(OnScreen(held + Vec3(at - hand.front(), 0)));
+        Steps();
+      }
+      Release();
+      EXPECT_FALSE(drag && drag->Follows());
     }
-    Release();
-    EXPECT_FALSE(drag && drag->Follows());
   }
 }
 
