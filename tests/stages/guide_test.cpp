@@ -451,19 +451,22 @@ TEST_F(GuideTest, APlayerWhoTakesAToolTheCopysWayAsItIsShownFillsItsWork) {
   }
 }
 
-TEST_F(GuideTest, OneRoundOfTheHandFollowedExactlyFinishesALinerMascaraGlitterAndASmallMouthsLipstick) {
+TEST_F(GuideTest,
+       OneRoundOfTheHandFollowedExactlyFinishesALinerMascaraGlitterATattooAndASmallMouthsLipstick) {
   // The liner curves along the lash line out to a wing by the edge of the screen; the mascara's lashes fan
   // out above it. What lies on the lid's own dark line looks the same painted or not, and is not counted.
   // The glitter is broad, many strokes of its brush across. The old lady's mouth is long and thin, but
-  // several strokes of her lipstick high.
+  // several strokes of her lipstick high. The ranger's neck tattoo is a star with wings, broad, to be filled
+  // and not traced round.
   struct Case {
     const char *scene, *off, *on;
   };
   for (const auto [scene, off, on] :
        {Case{"Alexa2", "EyeBrows", "EyeLiner"}, Case{"Alexa2", "EyeBrows", "EyeLashes"},
-        Case{"Tribe2", "Spooling", "EyeLashes"}, Case{"E_RockStar2", "LiceOffer", "EyeLashes"},
-        Case{"E_RockStar2", "LiceOffer", "FaceGlitter"}, Case{"LadyChar2", "EyeBrows", "FaceGlitter"},
-        Case{"LadyChar2Makeover", "NoseJob", "Lipstick"}}) {
+        Case{"2.ArmyFemaleAva", "HairStyle", "EyeLashes"}, Case{"FatGirl2", "EyeShadow", "EyeLashes"},
+        Case{"2.ArmyChar", "LipsOffer", "Tattooing"}, Case{"Tribe2", "Spooling", "EyeLashes"},
+        Case{"E_RockStar2", "LiceOffer", "EyeLashes"}, Case{"E_RockStar2", "LiceOffer", "FaceGlitter"},
+        Case{"LadyChar2", "EyeBrows", "FaceGlitter"}, Case{"LadyChar2Makeover", "NoseJob", "Lipstick"}}) {
     SCOPED_TRACE(fmt::format("{} in {}", on, scene));
     OpenStage(scene, 0, {off}, {on});
     ASSERT_TRUE(ShowsWithin(6));
