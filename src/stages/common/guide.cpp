@@ -573,6 +573,12 @@ Rect OnScreen(const Rect& world) {
   return {glm::min(one, other), glm::max(one, other)};
 }
 
+/// Where a tool is drawn on the screen, where it is drawn at all: the rest that a hand keeps clear of.
+std::optional<Rect> RestOnScreen(const Object& tool) {
+  const std::optional<Rect> drawn = Drawn(tool);
+  return drawn ? std::optional(OnScreen(*drawn)) : std::nullopt;
+}
+
 /// How a hand with its finger at a point is scaled along each side, at the camera's size: one whose wrist
 /// would go under the banner there, or within `margin` screen pixels of it, points down from above.
 Vec2 HandScale(const SpriteRenderer& hand, Vec3 finger, float margin = 0) {
@@ -611,6 +617,15 @@ bool TurnedOver(const SpriteRenderer& hand, Vec2 scale, const std::vector<Vec3>&
   const auto clear = [&](Vec3 point) { return ClearTurned(hand, scale, rest, point); };
   return std::ranges::any_of(way, [&](Vec3 point) { return Leaves(hand, scale, point); }) &&
          std::ranges::all_of(way, clear) && clear(place);
+}
+
+/// Whether a hand, at a scale along each side and turned over where `TurnedOver` says, hides any of some eyes
+/// with its finger at a place of its way.
+bool HandHides(const SpriteRenderer& hand, Vec2 scale, const std::vector<Vec3>& way,
+               const std::optional<Rect>& rest, Vec3 place, const std::vector<Eye>& eyes) {
+  const float side = TurnedOver(hand, scale, way, rest, place) ? -1 : 1;
+  const Mat4 pose = glm::scale(glm::translate(Mat4(1), Vec3(Vec2(place), 0)), Vec3(scale * Vec2(side, 1), 1));
+  return HideAny({Cover(hand.sprite, pose, 1)}, {}, eyes);
 }
 
 /// The point a share of the way along some points, by length.
@@ -909,17 +924,12 @@ std::optional<Guide::Lesson> Guide::ForTool(Ref<ToolDrag> drag) const {
   const Vec2 toward = shape.Nearest(Vec2(tip)) - shape.centre;
   // A hand brought to an eye leaves all of it in sight; one that rubs about it, as over a lid, its middle.
   const std::vector<Eye> all_eyes = OpenEyes(lesson.rubs ? 0.5f : 0.9f);
-  std::optional<Rect> rest = Drawn(tool);
-  if (rest) rest = OnScreen(*rest);
+  const std::optional<Rect> rest = RestOnScreen(tool);
   // A rub is looked at all along its way, a look every few pixels.
   const float looked_along = kLookedAlong * Pixel();
   const auto hiding_at = [&](const std::vector<Vec3>& fingers) {
     const auto hides = [&](Vec3 finger) {
-      const Vec2 scale = HandScale(*Hand, finger);
-      const float side = TurnedOver(*Hand, scale, fingers, rest, finger) ? -1 : 1;
-      const Mat4 pose =
-          glm::scale(glm::translate(Mat4(1), Vec3(Vec2(finger), 0)), Vec3(scale * Vec2(side, 1), 1));
-      return HideAny({Cover(Hand->sprite, pose, 1)}, {}, all_eyes);
+      return HandHides(*Hand, HandScale(*Hand, finger), fingers, rest, finger, all_eyes);
     };
     std::ptrdiff_t hidden = hides(fingers.front());
     for (std::size_t i = 1; i < fingers.size(); ++i) {
@@ -1011,9 +1021,8 @@ Vec3 Guide::PlaceAt(float time) const {
 
 void Guide::PlanDown() {
   down_ = {};
-  std::optional<Rect> rest;
-  if (const auto* drag = dynamic_cast<const ToolDrag*>(shown_->worker.Get())) rest = Drawn(drag->object());
-  if (rest) rest = OnScreen(*rest);
+  const auto* drag = dynamic_cast<const ToolDrag*>(shown_->worker.Get());
+  const std::optional<Rect> rest = drag ? RestOnScreen(drag->object()) : std::nullopt;
   const std::vector<Eye> eyes = OpenEyes(shown_->rubs ? 0.5f : 0.9f);
   // At each look along the round, how much more pointing down hides an eye than pointing up: nothing where it
   // points down anyway, and too much where it would leave the screen at the top or reach under the banner.
@@ -1023,10 +1032,7 @@ void Guide::PlanDown() {
     const Vec3 place = PlaceAt(time);
     const Vec2 up = HandScale(*Hand, place), down = up * Vec2(1, -1);
     const auto hides = [&](Vec2 scale) {
-      const float side = TurnedOver(*Hand, scale, shown_->way, rest, place) ? -1 : 1;
-      const Mat4 pose =
-          glm::scale(glm::translate(Mat4(1), Vec3(Vec2(place), 0)), Vec3(scale * Vec2(side, 1), 1));
-      return HideAny({Cover(Hand->sprite, pose, 1)}, {}, eyes) ? 1.f : 0.f;
+      return HandHides(*Hand, scale, shown_->way, rest, place, eyes) ? 1.f : 0.f;
     };
     const Rect drawn = HandOnScreen(*Hand, place, down);
     if (up.y < 0)
@@ -1075,8 +1081,7 @@ void Guide::Pose() {
   up_ = down ? std::max(up_ - turning, -1.f) : std::min(up_ + turning, 1.f);
   // A hand whose wrist would leave the screen at the right as it works turns over once it is clear of the
   // tool where it waits, to point in from the left, where that keeps it whole and still clear of the tool.
-  std::optional<Rect> rest = drag ? Drawn(drag->object()) : std::nullopt;
-  if (rest) rest = OnScreen(*rest);
+  const std::optional<Rect> rest = drag ? RestOnScreen(drag->object()) : std::nullopt;
   // A way that spans the screen, as a bare finger's over a whole head of hair does, turns over where the
   // wrist would leave it, and back where the turned hand would leave it at the left.
   const bool from_left =
