@@ -31,7 +31,7 @@ struct Rig {
 };
 
 constexpr Rig kFold{"fold", "swelling: Swelling, maggots: Holes", "Rig/Clipper"};
-constexpr Rig kStud{"stud", "stud: Piercing", "Rig/Clipper"};
+constexpr Rig kStud{"stud", "stud: Piercing", "Rig/ClipperRest/Clipper"};
 constexpr Rig kPatch{"patch", "circle: Circle", "Rig/Gel"};
 constexpr Rig kDrops{"drops", "who: alexa, lid: Lid, redEye: RedEye", "Rig/DropperRest/EyeDrop"};
 constexpr Rig kBandage{"bandage", "wound: Worms/Lump, lid: Lid, brow: Brow", "Rig/Bandage"};
