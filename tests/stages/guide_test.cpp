@@ -674,6 +674,28 @@ TEST_F(GuideTest, TheSingersSprayCanReachesEveryLouseWholeOnTheScreenAndOffHerEy
   Release();
 }
 
+TEST_F(GuideTest, OneRoundOfTheHandFollowedExactlyRidsTheSingerOfHerLiceWithTheCanWholeOnTheScreen) {
+  // The finger presses where the hand takes hold of the can and goes where the hand goes, framed as her scene
+  // frames it: the can stays whole on the screen, and the lice are gone by the end of the round.
+  OpenStage("E_RockStar", 0, {"FaceWash", "LiceOffer/Page"}, {"LiceOffer", "LiceOffer/LiceSpray"});
+  const std::string can = "LiceOffer/LiceSpray/CanRest/LiceBottle";
+  ASSERT_TRUE(ShowsWithin(6));
+  const Ref<ToolDrag> drag = At<ToolDrag>(can);
+  ASSERT_TRUE(drag);
+  const std::vector<Vec2> hand = HandRound();
+  Press(OnScreen(Vec3(hand.front(), 0)));
+  for (const Vec2 at : hand) {
+    MoveTo(OnScreen(Vec3(at, 0)));
+    Steps();
+    if (!drag) break;
+    const Rect drawn = At<SpriteRenderer>(can)->WorldBounds();
+    ASSERT_TRUE(kScreen.Contains(OnScreen(Vec3(drawn.min, 0))) &&
+                kScreen.Contains(OnScreen(Vec3(drawn.max, 0))));
+  }
+  Release();
+  EXPECT_FALSE(drag);
+}
+
 TEST_F(GuideTest, ThePimpleLoopComesToEachPimpleAndGoesOffTheEyes) {
   // The loop comes up to each pimple that the pin pricks, presses it and jumps off: on no frame of that does
   // it lie over an eye. The rock star's works the pimple between his brows along his nose, beside the tired
