@@ -70,11 +70,11 @@ TEST_F(EyeLevelTest, TheLidCountsEntriesAndTheEleventhEndsItOnce) {
   Call("EyeCare.Start_Eye_treatment");
   Use("EyeCare/EarBud", "EyeCare/Marks/OnLens");
   Use("EyeCare/LenseRest/ClipperLense", "EyeCare/Marks/OnLooseLens");
-  Use("EyeCare/ClipperLash", "EyeCare/Marks/OnLowerLash");
-  Use("EyeCare/ClipperLashUpper", "EyeCare/Marks/OnUpperLash");
+  Use("EyeCare/LashRest/ClipperLash", "EyeCare/Marks/OnLowerLash");
+  Use("EyeCare/UpperLashRest/ClipperLashUpper", "EyeCare/Marks/OnUpperLash");
   SecondsUntil([] { return Draggable("EyeCare/Cleaner"); });
-  for (const auto carried :
-       {"LenseRest/ClipperLense/DirtyLens", "ClipperLash/LowerLash", "ClipperLashUpper/UpperLash"})
+  for (const auto carried : {"LenseRest/ClipperLense/DirtyLens", "LashRest/ClipperLash/LowerLash",
+                             "UpperLashRest/ClipperLashUpper/UpperLash"})
     EXPECT_GT(At("EyeCare")->Find(carried)->Position().x, 18) << carried;
 
   // Strokes along the lid and aslant that never leave it, each long enough to wipe, with a rest after each.

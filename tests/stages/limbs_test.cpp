@@ -141,6 +141,30 @@ TEST_F(LimbsTest, TheWormCreamIsReadyLaterWithItsCapOnAndHealsOneSoreAtATime) {
   }
 }
 
+TEST_F(LimbsTest, TheWormCreamWaitsForEachSoreWhereItFirstWaitedOffTheSole) {
+  SkipTo("Worms");
+  At("Worms/TubeRest/TubeWorm/Cap")->SetActive(false);
+  Call("Worms.StartTube");
+  Pass(0.6f);
+  const Ref<Object> tube = At("Worms/TubeRest/TubeWorm");
+  const Vec3 rest = tube->Position();
+  for (const std::string patch : {"Feet/Sole/Patches/Patch1", "Feet/Sole/Patches/Patch3"}) {
+    Bring(tube->Path(), At(patch)->Position());
+    Pass(1.7f);
+    EXPECT_GT(distance(tube->Position(), rest), 2) << patch;
+    Pass(0.6f);
+    EXPECT_THAT(tube->Position(), IsAt(rest.x, rest.y)) << patch;
+
+    // Let go short, it comes back there too.
+    Bring(tube->Path(), rest + Vec3(0.3f, -0.8f, 0));
+    Pass(0.4f);
+    EXPECT_THAT(tube->Position(), IsAt(rest.x, rest.y)) << patch;
+  }
+  Bring(tube->Path(), At("Feet/Sole/Patches/Patch2")->Position());
+  Pass(3);
+  EXPECT_FALSE(At<SpriteRenderer>("Feet/Sole/Patches/Patch2/Sore")->Enabled());
+}
+
 TEST_F(LimbsTest, TheHandStartsItsMaggotsItselfAndHandsOverAfterTheRingIsCut) {
   OpenLevel("Hand");
   ExpectShownAfter("MaggotKit/Maggots/Clipper", 1.2f);

@@ -248,6 +248,35 @@ TEST_F(PluckingTest, ATubeLetGoShortGoesHomeAsItFirstStoodEvenAfterABlob) {
   EXPECT_TRUE(Done());
 }
 
+TEST_F(PluckingTest, AToolRestHoldsTheTubeAsideAgainBesideEachBlobOnlyWhereItIsToEachTime) {
+  for (const bool each : {false, true}) {
+    Open(Rig(
+        "maggots", "holes", "template: ailments/maggots",
+        fmt::format("MaggotsController: {{Maggots_List: [Ail/Hole1/Maggot], Cream_List: [Ail/Hole1/Cream, "
+                    "Ail/Hole2/Cream]}}, override: {{TubeRest: {{pos: [0.5, 0], ToolRest: {{Tool: Tube, "
+                    "Aside: [0, -1], Seconds: 0.2, EachWait: {}}}}}}}",
+                    each)));
+    const Ref<Object> rest = At("Rig/TubeRest");
+    EXPECT_THAT(rest->LocalPosition(), IsAt(0.5f, -1)) << each;
+    Use("Rig/Clipper", "Ail/Hole1");
+    const Ref<Object> tube = At("Rig/TubeRest/Tube");
+    Use(tube->Path(), "Ail/Hole1");
+    Pass(0.3f);
+    EXPECT_THAT(rest->LocalPosition(), IsAt(0.5f, each ? 0 : -1)) << each;
+    const Vec3 hole = At("Ail/Hole1")->Position();
+    EXPECT_THAT(tube->Position(), IsAt(hole.x, hole.y)) << each;
+
+    // Left to wait beside the blob, the tube is held aside once more.
+    Pass(1.6f);
+    const Vec3 waits = hole + Vec3(0.3f, 0.4f - (each ? 1 : 0), 0);
+    EXPECT_THAT(tube->Position(), IsAt(waits.x, waits.y)) << each;
+    EXPECT_THAT(rest->LocalPosition(), IsAt(0.5f, -1)) << each;
+    Use(tube->Path(), "Ail/Hole2");
+    Pass(4);
+    EXPECT_TRUE(Done()) << each;
+  }
+}
+
 TEST_F(PluckingTest, AStitchTakesOneStrokeOfMorePointsThanTheCount) {
   Open(Rig("stitches", "cut", "template: ailments/cut", "StitchesController: {DirectStitch: true}"));
   Pass(0.6f);
