@@ -537,9 +537,9 @@ TEST_F(GuideTest, ABrushRubbedAboutAnEyeLeavesItInSightForMostOfItsRound) {
         Case{"LadyChar2Makeover", 0, {"NoseJob"}, {"EyeBrows"}, 0.4f, 0},
         Case{"2.ArmyChar", 1, {"LipsOffer"}, {"EyeBrows"}, 0.4f, 0},
         Case{"FatGirl2", 0, {"EyeShadow"}, {"EyeLashes"}, 0.5f, 0},
-        // The ranger's maggot tweezers are brought to the maggot on his cheek under an eye, and the surfer's
-        // lid cleaner wipes the crust of her upper lid, whose patch reaches down over her eye: it is rubbed
-        // on the lid above the eye, and carried there round it.
+        // The ranger's maggot tweezers are brought up from his shirt to the maggots on his cheeks, and the
+        // surfer's lid cleaner wipes the crust of her upper lid, whose patch reaches down over her eye: it is
+        // rubbed on the lid above the eye, and carried there round it.
         Case{"ArmyChar",
              0,
              {"HairWash"},
@@ -560,7 +560,7 @@ TEST_F(GuideTest, ABrushRubbedAboutAnEyeLeavesItInSightForMostOfItsRound) {
              1,
              {"FaceWash"},
              {"EyeCare"},
-             0.25f,
+             0.15f,
              0,
              {"EyeCare/EarBud", "EyeCare/LenseRest/ClipperLense", "EyeCare/ClipperLash",
               "EyeCare/ClipperLashUpper"},

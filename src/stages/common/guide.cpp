@@ -212,8 +212,9 @@ Vec3 NearestClear(Vec3 place, Vec3 target, float most, const std::optional<Rect>
   return nearest.value_or(place);
 }
 
-/// Of the places well within a collider, the one nearest its middle where `clear` holds, or its middle.
-Vec3 ClearWithin(const Collider::Shape& shape, float z, const Clear& clear) {
+/// Of the places well within a collider, the one nearest its middle where the first of `clears` that holds at
+/// any of them holds, or its middle.
+Vec3 ClearWithin(const Collider::Shape& shape, float z, std::initializer_list<Clear> clears) {
   // Tried on a grid over it.
   constexpr int kSide = 4;
   std::vector<Vec3> places;
@@ -226,7 +227,11 @@ Vec3 ClearWithin(const Collider::Shape& shape, float z, const Clear& clear) {
       places.emplace_back(shape.centre + aside, z);
     }
   }
-  return *NearestMiddle(std::move(places), clear);
+  std::ranges::stable_sort(places, {}, [&](Vec3 place) { return distance(Vec2(place), shape.centre); });
+  for (const Clear& clear : clears) {
+    if (const auto found = std::ranges::find_if(places, clear); found != places.end()) return *found;
+  }
+  return places.front();
 }
 
 /// How far a point lies from a straight stroke.
@@ -935,8 +940,14 @@ std::optional<Guide::Lesson> Guide::ForTool(Ref<ToolDrag> drag) const {
     // Each is rubbed where the copy hides no eye, if it can be, as near its middle as that allows. An eye
     // that has something wanted on it that cannot be rubbed so is the work.
     const auto stops = [&] {
+      // Where it leaves the whole of each of them in sight, if it can, or else their middles.
+      std::vector<Eye> whole = OpenEyes(0.9f);
+      std::erase_if(whole, [&](const Eye& iris) {
+        return std::ranges::none_of(eyes, [&](const Eye& eye) { return eye.pupil == iris.pupil; });
+      });
+      const Clear wholly = [&](Vec3 at) { return !HideAny(copy, Vec2(at - tip), whole); };
       std::vector<Vec3> at;
-      for (const Collider::Shape& shape : wanted) at.push_back(ClearWithin(shape, tip.z, clear));
+      for (const Collider::Shape& shape : wanted) at.push_back(ClearWithin(shape, tip.z, {wholly, clear}));
       return at;
     };
     const std::vector<Vec3> first = stops();
