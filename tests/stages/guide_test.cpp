@@ -529,11 +529,13 @@ TEST_F(GuideTest, ABrushRubbedAboutAnEyeLeavesItInSightForMostOfItsRound) {
              0.4f,
              0.4f,
              {"FaceFoundation/BottleRest/FoundationBottel"}},
-        Case{"2.SovietSoldier", 0, {"PlasterOffer"}, {"HairCut"}, 0.7f, 0.2f},
-        // The dryers blow up into the hair from below it, and the brow pencils and the mascara wands lean
-        // over the eye from the inner end of their work.
-        Case{"2.ArmyFemaleAva", 0, {}, {"HairStyle"}, 0.45f, 0.1f},
-        Case{"LadyChar2Makeover", 0, {"NoseJob"}, {"HairStyle"}, 0.4f, 0},
+        Case{"2.SovietSoldier", 0, {"PlasterOffer"}, {"HairCut"}, 0.45f, 0.2f},
+        // The dryers blow up into the hair from below it, over the eyes from the fringe above them: the way
+        // over the hair goes on to a stop a little farther than the nearest where the stroke there leaves the
+        // eyes in sight. The brow pencils and the mascara wands lean over the eye from the inner end of their
+        // work.
+        Case{"2.ArmyFemaleAva", 0, {}, {"HairStyle"}, 0.4f, 0.15f},
+        Case{"LadyChar2Makeover", 0, {"NoseJob"}, {"HairStyle"}, 0.2f, 0},
         Case{"LadyChar2Makeover", 0, {"NoseJob"}, {"EyeBrows"}, 0.4f, 0},
         Case{"2.ArmyChar", 1, {"LipsOffer"}, {"EyeBrows"}, 0.4f, 0},
         Case{"FatGirl2", 0, {"EyeShadow"}, {"EyeLashes"}, 0.5f, 0},

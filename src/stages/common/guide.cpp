@@ -44,6 +44,9 @@ constexpr float kSweepPixels = 420, kLongestRub = 3.5f, kShortestPass = 0.4f;
 /// broader than this share of its length, through the middles of the cells of a grid of `kRows` rows of
 /// `kStops` cells, or of more where the tool's stroke would leave gaps between them.
 constexpr std::size_t kSteps = 9, kStops = 5, kRows = 3;
+/// How much farther than the nearest a rub over a broad spread may go on to another stop, where the stroke to
+/// the nearest would hide an eye and that to the other would not.
+constexpr float kFartherStop = 1.5f;
 constexpr float kBroad = 0.45f;
 /// How many strokes of its tool a narrow spread is thick at most, on the average along it.
 constexpr float kStrokesAcross = 2;
@@ -452,6 +455,18 @@ std::vector<Vec3> WayOver(std::vector<Vec3> points, Vec3 from, std::optional<flo
       } else if (std::optional<std::vector<Vec3>> round = Detour(at, gone_over, stops, *work)) {
         leg = std::move(*round);
       }
+    }
+    if (hidden_along && !way.empty() && leg.size() == 1 && hidden_along(at, leg.back()) > 0) {
+      // On to another stop not much farther, where the stroke there hides no eye.
+      const float farthest = kFartherStop * distance(Vec2(at), Vec2(leg.back()));
+      if (const auto seen = std::ranges::find_if(stops,
+                                                 [&](Vec3 stop) {
+                                                   return distance(Vec2(at), Vec2(stop)) <= farthest &&
+                                                          (!work || work->Keeps(at, stop)) &&
+                                                          hidden_along(at, stop) == 0;
+                                                 });
+          seen != stops.end())
+        leg = {*seen};
     }
     if (hidden_along && !way.empty() && leg.size() == 1) {
       // Round by another stop, where that hides the eyes for less of the way.
