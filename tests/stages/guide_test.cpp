@@ -41,10 +41,11 @@ class GuideTest : public StageTest {
     return way;
   }
 
-  /// Brings each of these tools, as it comes, to its first target, and lets each settle a while after.
+  /// Brings each of these tools, as it comes to where it is named, to its first target, and lets each settle
+  /// a while after.
   void BringEach(const std::vector<const char*>& tools, float settle = 0) {
     for (const char* tool : tools) {
-      for (float waited = 0; waited < 8 && !At<ToolDrag>(tool); waited += kStep) Steps();
+      for (float waited = 0; waited < 8 && (!At(tool) || !At<ToolDrag>(tool)); waited += kStep) Steps();
       ASSERT_TRUE(At<ToolDrag>(tool)) << tool;
       Grab(tool);
       DragTo(At<ToolDrag>(tool)->Job().targets().front());
@@ -487,15 +488,16 @@ TEST_F(GuideTest, ABrushRubbedAboutAnEyeLeavesItInSightForMostOfItsRound) {
   // The shadow brushes lean up and to the right of their heads, over the brow as they paint the upper lid,
   // and the hand holds them where it hides the eyes least; the liner's pen leans down, and the hand holds it
   // below the eye. What is timed is how long the copy and the hand hide the middle of an eye in one round,
-  // once the tools `before` are brought to their work.
+  // once the tools `before` are brought to their work, after the `calls` that start the stage.
   struct Case {
     const char* scene;
     float opening;
     std::vector<const char*> off, on;
     float copy, hand;
     std::vector<const char*> before = {};
+    std::vector<const char*> calls = {};
   };
-  for (const auto& [scene, opening, off, on, copy_most, hand_most, before] :
+  for (const auto& [scene, opening, off, on, copy_most, hand_most, before, calls] :
        {Case{"Witch2", 1, {"NoseJob", "HairCut"}, {"EyeShadow"}, 0.4f, 0.5f},
         Case{"FatGirl2", 0, {}, {}, 0.4f, 0.5f}, Case{"Eye", 1, {"FaceWash"}, {"EyeShadow"}, 0.4f, 0.5f},
         Case{"2.ArmyFemaleAva", 0, {"HairStyle"}, {"EyeShadow"}, 0.4f, 0.5f},
@@ -527,9 +529,47 @@ TEST_F(GuideTest, ABrushRubbedAboutAnEyeLeavesItInSightForMostOfItsRound) {
              0.4f,
              0.4f,
              {"FaceFoundation/BottleRest/FoundationBottel"}},
-        Case{"2.SovietSoldier", 0, {"PlasterOffer"}, {"HairCut"}, 0.7f, 0.2f}}) {
+        Case{"2.SovietSoldier", 0, {"PlasterOffer"}, {"HairCut"}, 0.45f, 0.2f},
+        // The dryers blow up into the hair from below it, over the eyes from the fringe above them: the way
+        // over the hair goes on to a stop a little farther than the nearest where the stroke there leaves the
+        // eyes in sight. The brow pencils and the mascara wands lean over the eye from the inner end of their
+        // work.
+        Case{"2.ArmyFemaleAva", 0, {}, {"HairStyle"}, 0.4f, 0.15f},
+        Case{"LadyChar2Makeover", 0, {"NoseJob"}, {"HairStyle"}, 0.2f, 0},
+        Case{"LadyChar2Makeover", 0, {"NoseJob"}, {"EyeBrows"}, 0.4f, 0},
+        Case{"2.ArmyChar", 1, {"LipsOffer"}, {"EyeBrows"}, 0.4f, 0},
+        Case{"FatGirl2", 0, {"EyeShadow"}, {"EyeLashes"}, 0.5f, 0},
+        // The ranger's maggot tweezers are brought up from his shirt to the maggots on his cheeks, and the
+        // surfer's lid cleaner wipes the crust of her upper lid, whose patch reaches down over her eye: it is
+        // rubbed on the lid above the eye, and carried there round it.
+        Case{"ArmyChar",
+             0,
+             {"HairWash"},
+             {"MaggotKit"},
+             0.1f,
+             0,
+             {},
+             {"MaggotKit/Maggots.MaggotControl_Start"}},
+        Case{"ArmyChar",
+             0,
+             {"HairWash"},
+             {"MaggotKit"},
+             0.1f,
+             0,
+             {"MaggotKit/Maggots/Clipper"},
+             {"MaggotKit/Maggots.MaggotControl_Start"}},
+        Case{"Eye",
+             1,
+             {"FaceWash"},
+             {"EyeCare"},
+             0.15f,
+             0,
+             {"EyeCare/EarBud", "EyeCare/LenseRest/ClipperLense", "EyeCare/ClipperLash",
+              "EyeCare/ClipperLashUpper"},
+             {"EyeCare.Start_Eye_treatment"}}}) {
     SCOPED_TRACE(fmt::format("{} in {}", on.empty() ? "EyeShadow" : on.front(), scene));
     OpenStage(scene, opening, off, on);
+    for (const char* call : calls) Call(call);
     ASSERT_NO_FATAL_FAILURE(BringEach(before, 1));
     ASSERT_TRUE(ShowsWithin(8));
     float copy = 0, hand = 0;

@@ -44,6 +44,9 @@ constexpr float kSweepPixels = 420, kLongestRub = 3.5f, kShortestPass = 0.4f;
 /// broader than this share of its length, through the middles of the cells of a grid of `kRows` rows of
 /// `kStops` cells, or of more where the tool's stroke would leave gaps between them.
 constexpr std::size_t kSteps = 9, kStops = 5, kRows = 3;
+/// How much farther than the nearest a rub over a broad spread may go on to another stop, where the stroke to
+/// the nearest would hide an eye and that to the other would not.
+constexpr float kFartherStop = 1.5f;
 constexpr float kBroad = 0.45f;
 /// How many strokes of its tool a narrow spread is thick at most, on the average along it.
 constexpr float kStrokesAcross = 2;
@@ -55,6 +58,8 @@ constexpr std::size_t kMostCells = 14;
 constexpr float kHandScale = 1.2f, kUsualCamera = 7.6f;
 /// How much larger the hand is drawn as it comes down onto the tool.
 constexpr float kPressed = 1.3f;
+/// How much longer than the straight way a tool's copy may be carried to its work, to keep it off the eyes.
+constexpr float kLongerCarry = 1.5f;
 /// How long the hand takes to turn over, in seconds.
 constexpr float kTurn = 0.25f;
 /// How strongly the carried copy of a tool shows, and how soon it comes as the hand sets off.
@@ -72,6 +77,9 @@ constexpr int kTexelStride = 4;
 constexpr float kWithinReach = 0.6f;
 /// What share of the mark about a target such a shorter way keeps within.
 constexpr float kWithinMark = 0.7f;
+/// What share of a patch that a trigger script wants a rub over it may stop aside from its middle, for the
+/// tool's point to be well within it there.
+constexpr float kWithinPatch = 0.6f;
 
 Vec2 OnScreen(Vec3 world) { return Vec2(Apply(Camera::Main()->WorldToScreen(), world)); }
 
@@ -207,6 +215,28 @@ Vec3 NearestClear(Vec3 place, Vec3 target, float most, const std::optional<Rect>
   return nearest.value_or(place);
 }
 
+/// Of the places well within a collider, the one nearest its middle where the first of `clears` that holds at
+/// any of them holds, or its middle.
+Vec3 ClearWithin(const Collider::Shape& shape, float z, std::initializer_list<Clear> clears) {
+  // Tried on a grid over it.
+  constexpr int kSide = 4;
+  std::vector<Vec3> places;
+  for (int x = -kSide; x <= kSide; ++x) {
+    for (int y = -kSide; y <= kSide; ++y) {
+      const Vec2 share = Vec2(x, y) * (kWithinPatch / kSide);
+      if (shape.radius > 0 && length(share) > kWithinPatch) continue;
+      const Vec2 aside =
+          shape.radius > 0 ? share * shape.radius : shape.half_x * share.x + shape.half_y * share.y;
+      places.emplace_back(shape.centre + aside, z);
+    }
+  }
+  std::ranges::stable_sort(places, {}, [&](Vec3 place) { return distance(Vec2(place), shape.centre); });
+  for (const Clear& clear : clears) {
+    if (const auto found = std::ranges::find_if(places, clear); found != places.end()) return *found;
+  }
+  return places.front();
+}
+
 /// How far a point lies from a straight stroke.
 float DistanceToStroke(Vec2 point, Vec2 from, Vec2 to) {
   const Vec2 along = to - from;
@@ -251,6 +281,34 @@ std::optional<Vec3> RoundTheOthers(const std::vector<Vec3>& targets, Vec3 target
     }
   }
   return best;
+}
+
+/// Where a tool's copy that is carried from `from` to `to` turns to hide the eyes for less of the way, if it
+/// can: by a place where `clear` holds, on a way not much longer, the shortest of those that hide them least.
+std::optional<Vec3> CarryRound(Vec3 from, Vec3 to, const Hidden& hidden_along, const Clear& clear) {
+  const auto looks = [](Vec3 one, Vec3 other) {
+    return static_cast<float>(static_cast<int>(distance(OnScreen(one), OnScreen(other)) / kLookedAlong) + 1);
+  };
+  const float straight = distance(Vec2(from), Vec2(to));
+  std::pair best(static_cast<float>(hidden_along(from, to)) / looks(from, to), straight);
+  std::optional<Vec3> turn;
+  if (best.first == 0) return turn;
+  // Tried on a grid over where a way so much longer can turn.
+  constexpr int kSide = 5;
+  const float most = kLongerCarry * straight, step = most / 2 / kSide;
+  const Vec2 middle = (Vec2(from) + Vec2(to)) / 2.f;
+  for (int x = -kSide; x <= kSide; ++x) {
+    for (int y = -kSide; y <= kSide; ++y) {
+      const Vec3 at(middle + Vec2(x, y) * step, from.z);
+      const float length = distance(Vec2(from), Vec2(at)) + distance(Vec2(at), Vec2(to));
+      if (length > most || !clear(at)) continue;
+      const std::pair here(static_cast<float>(hidden_along(from, at) + hidden_along(at, to)) /
+                               (looks(from, at) + looks(at, to)),
+                           length);
+      if (here < best) best = here, turn = at;
+    }
+  }
+  return turn;
 }
 
 /// Where some points lie that stand `spacing` apart all over a piece of work: the cells of a grid over them
@@ -397,6 +455,18 @@ std::vector<Vec3> WayOver(std::vector<Vec3> points, Vec3 from, std::optional<flo
       } else if (std::optional<std::vector<Vec3>> round = Detour(at, gone_over, stops, *work)) {
         leg = std::move(*round);
       }
+    }
+    if (hidden_along && !way.empty() && leg.size() == 1 && hidden_along(at, leg.back()) > 0) {
+      // On to another stop not much farther, where the stroke there hides no eye.
+      const float farthest = kFartherStop * distance(Vec2(at), Vec2(leg.back()));
+      if (const auto seen = std::ranges::find_if(stops,
+                                                 [&](Vec3 stop) {
+                                                   return distance(Vec2(at), Vec2(stop)) <= farthest &&
+                                                          (!work || work->Keeps(at, stop)) &&
+                                                          hidden_along(at, stop) == 0;
+                                                 });
+          seen != stops.end())
+        leg = {*seen};
     }
     if (hidden_along && !way.empty() && leg.size() == 1) {
       // Round by another stop, where that hides the eyes for less of the way.
@@ -875,17 +945,35 @@ std::optional<Guide::Lesson> Guide::ForTool(Ref<ToolDrag> drag) const {
         std::ranges::find_if(own, [](const Ref<Collider>& collider) { return collider->trigger; });
     if (trigger == own.end()) return {};
     tip = Vec3((*trigger)->WorldShape().centre, tip.z);
-    std::vector<Vec3> wanted;
+    std::vector<Collider::Shape> wanted;
     for (const Ref<Collider>& other : Scenes().All<Collider>()) {
-      const Vec3 centre(other->WorldShape().centre, tip.z);
-      if (!IsWithin(&other->object(), tool) && scripts.front()->Wants(other->object()) && InView(centre))
-        wanted.push_back(centre);
+      const Collider::Shape shape = other->WorldShape();
+      if (!IsWithin(&other->object(), tool) && scripts.front()->Wants(other->object()) &&
+          InView(Vec3(shape.centre, tip.z)))
+        wanted.push_back(shape);
     }
-    // An eye that has something wanted on it is the work.
+    // Each is rubbed where the copy hides no eye, if it can be, as near its middle as that allows. An eye
+    // that has something wanted on it that cannot be rubbed so is the work.
+    const auto stops = [&] {
+      // Where it leaves the whole of each of them in sight, if it can, or else their middles.
+      std::vector<Eye> whole = OpenEyes(0.9f);
+      std::erase_if(whole, [&](const Eye& iris) {
+        return std::ranges::none_of(eyes, [&](const Eye& eye) { return eye.pupil == iris.pupil; });
+      });
+      const Clear wholly = [&](Vec3 at) { return !HideAny(copy, Vec2(at - tip), whole); };
+      std::vector<Vec3> at;
+      for (const Collider::Shape& shape : wanted) at.push_back(ClearWithin(shape, tip.z, {wholly, clear}));
+      return at;
+    };
+    const std::vector<Vec3> first = stops();
     std::erase_if(eyes, [&](const Eye& eye) {
-      return std::ranges::any_of(wanted, [&](Vec3 at) { return distance(Vec2(at), eye.pupil) < eye.iris; });
+      for (std::size_t i = 0; i < wanted.size(); ++i) {
+        if (distance(wanted[i].centre, eye.pupil) < eye.iris && HideAny(copy, Vec2(first[i] - tip), {eye}))
+          return true;
+      }
+      return false;
     });
-    way = WayOver(std::move(wanted), tip, std::nullopt, 0, clear, hidden_along);
+    way = WayOver(stops(), tip, std::nullopt, 0, clear, hidden_along);
     lesson.rubs = true;
   } else if (const Ref<Rubmask> card = CardOf(tool)) {
     tip = card->BrushPos->Position();
@@ -902,17 +990,38 @@ std::optional<Guide::Lesson> Guide::ForTool(Ref<ToolDrag> drag) const {
   }
   // A rub keeps the whole copy in view, as far along the way as the tool's point can go with it.
   std::optional<Rect> room;
-  if (const std::optional<Rect> drawn = Drawn(tool); drawn && lesson.rubs) {
+  const std::optional<Rect> drawn = Drawn(tool);
+  if (drawn && lesson.rubs) {
     room = RoomFor(tip, *drawn);
     for (Vec3& point : way) point = Within(point, *room);
   }
   // A rub sets off from whichever end of its way hides the eyes for less of its round, the way there
   // included.
+  const Clear seen_whole = [&](Vec3 at) { return !drawn || WhollySeen(*drawn, Vec2(at - tip)); };
   if (lesson.rubs && way.size() > 1) {
     std::vector<Vec3> back(way.rbegin(), way.rend());
     if (HiddenOverRound(back, tip, lesson.rubbing, clear, hidden_along) <
         HiddenOverRound(way, tip, lesson.rubbing, clear, hidden_along))
       way = std::move(back);
+  }
+  // The copy is carried there round an eye that the straight way would hide for longer, where it is seen
+  // whole all the way; a tool that is brought somewhere turns where no other target would take it first.
+  std::optional<Vec3> turn;
+  if (!way.empty() && (lesson.rubs || way.size() == 1)) {
+    const std::vector<Vec3> targets = job.targets ? job.targets() : std::vector<Vec3>();
+    const auto takes_another = [&](Vec3 from, Vec3 to) {
+      const std::optional<Vec3> met = MetFirst(targets, from, to, job.reach);
+      return met && *met != targets.front();
+    };
+    const Clear turns = [&](Vec3 at) {
+      return InView(at) && seen_whole(at) &&
+             (lesson.rubs || (!takes_another(tip, at) && !takes_another(at, way.front())));
+    };
+    if (const std::optional<Vec3> round = CarryRound(tip, way.front(), hidden_along, turns);
+        round && lesson.rubs)
+      turn = round;
+    else if (round)
+      way.insert(way.begin(), *round);
   }
   // The finger goes as far as the tool has to, so that the point that works comes to the work: a player who
   // follows the hand puts the tool, and not the finger, on it. It never leaves the screen: where the middle
@@ -958,6 +1067,7 @@ std::optional<Guide::Lesson> Guide::ForTool(Ref<ToolDrag> drag) const {
     if (lesson.way.size() == way.size() && hiding == 0) break;
   }
   if (lesson.way.empty()) return {};
+  if (turn && InView(lesson.grip + *turn - tip)) lesson.turn = lesson.grip + *turn - tip;
   if (room) lesson.room = Rect{room->min + Vec2(lesson.grip - tip), room->max + Vec2(lesson.grip - tip)};
   return lesson;
 }
@@ -1011,6 +1121,7 @@ Vec3 Guide::PlaceAt(float time) const {
   const float carried = Smooth((time - kPress) / kCarry);
   const float working_for = std::max(time - kPress - kCarry, 0.f);
   std::vector<Vec3> carrying{shown_->grip};
+  if (shown_->turn) carrying.push_back(*shown_->turn);
   carrying.insert(carrying.end(), shown_->way.begin(),
                   shown_->rubs ? shown_->way.begin() + 1 : shown_->way.end());
   // It takes the tool where it rests, wherever that is, and keeps the copy in view once it rubs.

@@ -43,6 +43,8 @@ class Guide : public Component {
     /// Where the tool stood, and where the hand takes hold of it.
     Vec3 place, grip;
     std::vector<Vec3> way;
+    /// Where the hand turns as it carries a tool that rubs to the start of its way, if it goes round an eye.
+    std::optional<Vec3> turn;
     bool rubs = false;
     /// How long the work takes to rub, if it is known.
     float rubbing = 0;
