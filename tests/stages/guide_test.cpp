@@ -689,6 +689,41 @@ TEST_F(GuideTest, TheLadysWormTweezersBroughtToTheirRingTakeEveryWorm) {
   }
 }
 
+TEST_F(GuideTest, TheSilverHairedLadysMaggotTweezersPullTheMaggotShownWholeOnTheScreenAndOffHerEyes) {
+  // Brought straight from where they wait to the maggot that the hand shows, the tweezers reach that one
+  // before any other, and as they grip it and pull, they lie whole on the screen and over neither eye.
+  OpenStage("LadyCharMakeover", 0, {"FaceWash"}, {"MaggotTools/Maggots"});
+  for (int pulled = 0; pulled < 3; ++pulled) {
+    Ref<ToolDrag> drag;
+    for (float waited = 0; waited < 8 && !drag; waited += kStep, Steps()) {
+      for (const Ref<ToolDrag>& each : Scenes().All<ToolDrag>())
+        if (each->object().name == "Clipper" && each->Follows()) drag = each;
+    }
+    ASSERT_TRUE(drag) << pulled;
+    Pass(0.6f);
+    const Ref<Object> tweezers = &drag->object();
+    const Vec3 from = tweezers->Position(), shown = drag->Job().targets().front();
+    Grab(tweezers->Path());
+    for (int step = 1; step <= 20 && drag; ++step) DragTo(mix(from, shown, step / 20.f));
+    Release();
+    ASSERT_FALSE(drag) << pulled;
+    EXPECT_LT(distance(tweezers->Parent()->Position(), shown), 0.01f) << pulled;
+    // From the grip until the maggot is out and they leave with it.
+    for (float seconds = 0; seconds < 1.6f; seconds += kStep, Steps()) {
+      SCOPED_TRACE(fmt::format("maggot {}, {:.2f} s into the pull", pulled, seconds));
+      std::vector<Ref<SpriteRenderer>> pictures;
+      tweezers->Collect(pictures);
+      for (const Ref<SpriteRenderer>& picture : pictures) {
+        const Rect drawn = picture->WorldBounds();
+        ASSERT_TRUE(kScreen.Contains(OnScreen(Vec3(drawn.min, 0))) &&
+                    kScreen.Contains(OnScreen(Vec3(drawn.max, 0))));
+      }
+      ASSERT_FALSE(CoversAnEye(tweezers->Path(), "Lady", false));
+    }
+    Pass(2);
+  }
+}
+
 TEST_F(GuideTest, TheSingersSprayCanReachesEveryLouseWholeOnTheScreenAndOffHerEye) {
   // The mist lands a little either side of the can's point: with that point a little short of each spot that
   // a louse walks to, toward the brow's middle, the can sprays the brow, stays whole on the screen and hides
