@@ -564,8 +564,8 @@ TEST_F(GuideTest, ABrushRubbedAboutAnEyeLeavesItInSightForMostOfItsRound) {
              {"EyeCare"},
              0.15f,
              0,
-             {"EyeCare/EarBud", "EyeCare/LenseRest/ClipperLense", "EyeCare/ClipperLash",
-              "EyeCare/ClipperLashUpper"},
+             {"EyeCare/EarBud", "EyeCare/LenseRest/ClipperLense", "EyeCare/LashRest/ClipperLash",
+              "EyeCare/UpperLashRest/ClipperLashUpper"},
              {"EyeCare.Start_Eye_treatment"}}}) {
     SCOPED_TRACE(fmt::format("{} in {}", on.empty() ? "EyeShadow" : on.front(), scene));
     OpenStage(scene, opening, off, on);
