@@ -147,7 +147,7 @@ Beneath:
   EXPECT_EQ(Prefs().GetInt("RateUs"), 0);
 }
 
-TEST_F(ChromeTest, AGridMarksItsChoiceAndKeepsClearOfTheBannerAndTheOverlaysNext) {
+TEST_F(ChromeTest, AGridMarksItsChoiceAndKeepsClearOfTheBannerAndTheOverlaysNextTakesTheGridsPlace) {
   Load(Chrome("Witch") + R"(
 Worn: {sprite: effects/dot}
 Choices:
@@ -157,7 +157,7 @@ Choices:
     y: 182
     pictures: [effects/star, effects/heart, effects/bubble, effects/sparkle]
     onChoice: [Worn.SetSprite($item), Worn.SetOrder($index)]
-    onNext: [Offers.SetActive(true)]
+    onNext: []
 Offers:
   template: ui/offer
   with: {offers: [{picture: effects/star, onClick: [Worn.SetActive(false)]}], onNext: []}
@@ -169,18 +169,29 @@ Offers:
   EXPECT_FALSE(At("Choices/Tray/Tiles/Tile1/Mark")->ActiveSelf());
   EXPECT_TRUE(At("Choices/Tray/Tiles/Tile3/Mark")->ActiveSelf());
 
-  Overlay().ADShow = true;
-  HandOver([] {}, "Lens");
+  // The grid's Next hides itself and hands over. With an ad due, the overlay's Next comes where it stood, low
+  // on the right below a face's cheeks, and clear of the tray, which stays until the hand-over's action.
   Pass(0.4f);
-  const Rect ad_next = Overlay().NextBtn->Get<Button>()->Area();
-  for (const char* path : {"Choices/Tray", "Choices/Next", "Offers/Offers/Offer1", "Offers/Next"}) {
-    const Rect area = At<Control>(path)->Area();
-    EXPECT_GE(area.min.y, kScreen.min.y + 100) << path;
-    EXPECT_FALSE(area.Overlaps(ad_next)) << path;
-  }
-
+  const Rect grid_next = At<Control>("Choices/Next")->Area();
   Touch("Choices/Next");
   EXPECT_FALSE(At("Choices/Next")->ActiveSelf());
+  Overlay().ADShow = true;
+  HandOver([] { At("Offers")->SetActive(true); }, "Lens");
+  Pass(0.4f);
+  const Rect ad_next = Overlay().NextBtn->Get<Button>()->Area();
+  EXPECT_LT(distance(ad_next.Centre(), grid_next.Centre()), 1.f);
+  for (const Rect area : {ad_next, At<Control>("Choices/Tray")->Area()})
+    EXPECT_GE(area.min.y, kScreen.min.y + 100);
+  EXPECT_FALSE(At<Control>("Choices/Tray")->Area().Overlaps(ad_next));
+
+  // What it hands over to comes with the tap, once the overlay's Next has gone.
+  TapOn(Overlay().NextBtn);
+  Pass(2);
+  CloseAd();
+  Pass(3);
+  ASSERT_TRUE(At("Offers")->ActiveSelf());
+  for (const char* path : {"Offers/Offers/Offer1", "Offers/Next"})
+    EXPECT_GE(At<Control>(path)->Area().min.y, kScreen.min.y + 100) << path;
   Touch("Offers/Offers/Offer1");
   EXPECT_FALSE(At("Worn")->ActiveSelf());
 }

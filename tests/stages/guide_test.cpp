@@ -484,6 +484,26 @@ TEST_F(GuideTest,
   }
 }
 
+TEST_F(GuideTest, TheRangersTattooShowsWhatIsToBeDrawnBeforeTheMachineIsTaken) {
+  // The machine's own guide shows only while it is held. Inside the ring, the shade of the star with its
+  // wings shows from the start, so that the hand's round reads as drawing it; it goes once it is drawn.
+  OpenStage("2.ArmyChar", 0, {"LipsOffer"}, {"Tattooing"});
+  ASSERT_TRUE(ShowsWithin(6));
+  const Ref<SpriteRenderer> shade = At<SpriteRenderer>("Ranger/Body/Tattoo/Unpainted");
+  EXPECT_GT(shade->color.a, 0.25f);
+  EXPECT_EQ(At<SpriteRenderer>("Tattooing/Guide")->color.a, 0);
+  const std::vector<Vec2> hand = HandRound();
+  Press(OnScreen(Vec3(hand.front(), 0)));
+  for (const Vec2 at : hand) {
+    MoveTo(OnScreen(Vec3(at, 0)));
+    Steps();
+  }
+  Release();
+  ASSERT_FALSE(CardProgress("Tattooing")->OnProgress.HasListeners());
+  Pass(0.6f);
+  EXPECT_EQ(shade->color.a, 0);
+}
+
 TEST_F(GuideTest, ABrushRubbedAboutAnEyeLeavesItInSightForMostOfItsRound) {
   // The shadow brushes lean up and to the right of their heads, over the brow as they paint the upper lid,
   // and the hand holds them where it hides the eyes least; the liner's pen leans down, and the hand holds it
