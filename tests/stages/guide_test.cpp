@@ -824,34 +824,61 @@ TEST_F(GuideTest, ThePimpleLoopComesToEachPimpleAndGoesOffTheEyes) {
   }
 }
 
-TEST_F(GuideTest, ShardTweezersTakenAnywhereAlongThemAndMovedAsTheHandShowsPullTheShard) {
-  // The lady's, turned half round, lie tips up on her collar; the sole's wait upright beside it, off the rest
-  // of its work, and come home as they go for the shard. A player may take them by the band, nearer the tips
-  // or by the head, and then move the finger as the hand moves.
+TEST_F(GuideTest, AToolTakenAnywhereAlongItAndMovedAsTheHandShowsDoesTheWorkShown) {
+  // A player may take a tool by its head, its middle or nearer its point, and then move the finger as the
+  // hand moves: the tool does the work that the hand shows, and no other. The silver-haired lady's shard
+  // tweezers, turned half round, lie tips up on her collar; the sole's wait upright beside it, off the rest
+  // of its work, and come home as they go for the shard. The hand's tweezers are shown the maggot that they
+  // reach first, so that a player who carries them straight to where the hand ends, missing a turn, takes
+  // that one too.
   const struct Case {
     const char* scene;
     const char* off;
-    /// Where the camera stands as the wash hands over, if it moves.
+    const char* stage;
+    const char* tool;
+    /// Where the camera stands as the stage before hands over, if it moves.
     std::optional<Vec2> framed;
-  } cases[] = {{"LadyCharMakeover", "FaceWash", {}}, {"Feet", "Wash", Vec2(1, 0.1f)}};
-  for (const auto& [scene, off, framed] : cases) {
-    for (const float along : {0.3f, 0.8f, 1.2f}) {
-      SCOPED_TRACE(fmt::format("{}, held {}", scene, along));
-      OpenStage(scene, 0, {off}, {"Stitches"});
+  } cases[] = {{"LadyCharMakeover", "FaceWash", "Stitches", "Stitches/Clipper", {}},
+               {"Feet", "Wash", "Stitches", "Stitches/Clipper", Vec2(1, 0.1f)},
+               {"Hand", nullptr, nullptr, "MaggotKit/Maggots/Clipper", {}}};
+  for (const auto& [scene, off, stage, tool, framed] : cases) {
+    for (const auto& [along, straight] :
+         {std::pair{-2 / 3.f, false}, {0.f, false}, {2 / 3.f, false}, {0.f, true}}) {
+      SCOPED_TRACE(fmt::format("{}, held {:.2f} of the way to the point{}", scene, along,
+                               straight ? ", carried straight to where the hand ends" : ""));
+      std::vector<const char*> offs, ons;
+      if (off) offs.push_back(off), ons.push_back(stage);
+      OpenStage(scene, 0, offs, ons);
       if (framed)
         Camera::Main()->object().SetLocalPosition({*framed, Camera::Main()->object().LocalPosition().z});
-      for (float waited = 0; waited < 8 && !At<ToolDrag>("Stitches/Clipper"); waited += kStep) Steps();
+      for (float waited = 0; waited < 8 && !(At<ToolDrag>(tool) && At<ToolDrag>(tool)->Follows());
+           waited += kStep)
+        Steps();
       ASSERT_TRUE(ShowsWithin(8));
-      const Ref<ToolDrag> drag = At<ToolDrag>("Stitches/Clipper");
-      const std::vector<Vec2> hand = HandRound();
-      const Vec3 held(drag->object().LocalToWorld() * glm::vec4(0, along, 0, 1));
+      const Ref<ToolDrag> drag = At<ToolDrag>(tool);
+      const Vec3 shown = drag->Job().targets().front();
+      const bool several = drag->Job().targets().size() > 1;
+      const Ref<Object> taken = &drag->object();
+      std::vector<Vec2> hand = HandRound();
+      if (straight) {
+        const Vec2 from = hand.front(), to = hand.back();
+        hand.clear();
+        for (int step = 0; step <= 20; ++step) hand.push_back(mix(from, to, step / 20.f));
+      }
+      const Collider::Shape box = At<Collider>(tool)->WorldShape();
+      const Vec2 point = box.Nearest(Vec2(drag->object().Position()));
+      const Vec3 held(box.centre + (point - box.centre) * along, 0);
       Press(OnScreen(held));
       for (const Vec2 at : hand) {
         MoveTo(OnScreen(held + Vec3(at - hand.front(), 0)));
         Steps();
       }
       Release();
-      EXPECT_FALSE(drag && drag->Follows());
+      ASSERT_FALSE(drag && drag->Follows());
+      // Of several, it takes the one shown: the clipper grips it in its hole.
+      if (several) {
+        EXPECT_LT(distance(taken->Parent()->Position(), shown), 0.01f);
+      }
     }
   }
 }
