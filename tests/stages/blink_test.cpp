@@ -161,6 +161,17 @@ TEST_F(BlinkTest, HalfShutTheCloseUpsKeepTheirEyeShadowAndWhatTheirLowerLidsWear
   }
 }
 
+TEST_F(BlinkTest, ASoreEyeShutsOntoItsRedRimFoldedDownWithTheLid) {
+  for (const std::string_view who : {"alexa", "lady-char", "tribe"}) {
+    SCOPED_TRACE(who);
+    const Sprite open = Assets().FindSprite(fmt::format("characters/{}/eye-r-sore", who));
+    const Sprite shut = Assets().FindSprite(fmt::format("characters/{}/eye-r-sore-shut", who));
+    ASSERT_TRUE(open && shut);
+    // Left where the open lid was, it floats as a ring above the closed lashes.
+    EXPECT_LT(shut->rect.max.y, open->rect.max.y - 0.3f);
+  }
+}
+
 TEST_F(BlinkTest, LowerLashesStayBelowTheClosedLidWhereTheChosenLashesHaveThem) {
   Open("Cadet: {template: characters/army-female-ava, override: {Eyes/LashesR: {alpha: 1}}}", "Cadet");
   Pass(3.7f);
