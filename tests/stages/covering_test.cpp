@@ -20,7 +20,7 @@ class CoveringTest : public StageTest {
  protected:
   /// Opens a rig over the layers `Old` and `New`, whose shadow marks what is still to paint, and waits for
   /// its first tool. The tired skin and its shades are for a foundation that takes them off as well.
-  void OpenRig(std::string_view rig, std::string_view with) {
+  void OpenRig(std::string_view rig, std::string_view with, std::string_view override = "{}") {
     Open(fmt::format(
         "Old: {{sprite: characters/witch/dark-l}}\n"
         "New: {{template: stages/parts/paint-layer, with: {{sprite: characters/witch/dark-r}}}}\n"
@@ -28,8 +28,9 @@ class CoveringTest : public StageTest {
         "DullNeck: {{sprite: characters/witch/dark-r}}\n"
         "EarShade: {{template: stages/parts/shade, with: {{sprite: characters/witch/dark-l, order: 1}}}}\n"
         "NeckShade: {{template: stages/parts/shade, with: {{sprite: characters/witch/body, order: -4}}}}\n"
-        "Rig: {{template: stages/{}, active: true, with: {{{}, next: [Done.SetActive(true)]}}}}",
-        rig, with));
+        "Rig: {{template: stages/{}, active: true, with: {{{}, next: [Done.SetActive(true)]}},"
+        " override: {}}}",
+        rig, with, override));
     Pass(3);
   }
 
@@ -262,6 +263,32 @@ TEST_F(CoveringTest, TheCloseUpBottleWaitsAsideAndPoursWhereTheStagePoursIt) {
   EXPECT_EQ(rest->LocalPosition(), Vec3(0));
   EXPECT_NEAR(glm::length(At("Rig/BottleRest/FoundationBottel")->LocalPosition() - Vec3(1.64f, 2.37f, 0)), 0,
               1e-4f);
+}
+
+TEST_F(CoveringTest, AHalfTurnedBottleFrameComesHomeWhereTheSceneStandsItAndPoursOverTheDrops) {
+  OpenRig("foundation", "skin: New",
+          "{BottleRest: {pos: [3.52, -2.28], scale: [-1, -1],"
+          " ToolRest: {Tool: FoundationBottel, Aside: [2.36, -10.36]}},"
+          " BottleRest/FoundationBottel: {scale: [-1, -1]}}");
+  const Ref<Object> rest = At("Rig/BottleRest");
+  EXPECT_EQ(rest->LocalPosition(), Vec3(2.36f, -10.36f, 0));
+  const Vec3 point = At("Rig/FaceDrop")->Position();
+  Grab("Rig/BottleRest/FoundationBottel");
+  DragTo({point.x, point.y, 0});
+  Release();
+  Pass(0.7f);
+  EXPECT_EQ(rest->LocalPosition(), Vec3(3.52f, -2.28f, 0));
+
+  // Its places are mirrored through the frame's middle, so that it pours first on the second drop. The spout
+  // rocks as it pumps, a little above and below the drop's middle.
+  const auto spout_over = [](std::string_view drop) {
+    const Vec3 spout = At("Rig/BottleRest/FoundationBottel/Spout")->Position(), under = At(drop)->Position();
+    EXPECT_NEAR(spout.x, under.x, 0.05f) << drop;
+    EXPECT_NEAR(spout.y, under.y, 0.3f) << drop;
+  };
+  spout_over("Rig/MaskData/Drop2");
+  Pass(1.5f);
+  spout_over("Rig/MaskData/Drop1");
 }
 
 TEST_F(CoveringTest, TheMaskIsPaintedWithTheBrushAndThenRubbedOffWithTheRemover) {

@@ -8,9 +8,9 @@ void ToolRest::Update() {
   const Ref<ToolDrag> drag = tool_->Get<ToolDrag>();
   if (drag && drag->Running()) {
     dragged_ = true;
-  } else if (dragged_ && !home_) {
-    home_ = true;
-    MoveLocal(object(), Vec3(0), seconds_).Eased(Ease::kLinear);
+  } else if (dragged_ && !gone_home_) {
+    gone_home_ = true;
+    MoveLocal(object(), home_, seconds_).Eased(Ease::kLinear);
   }
 }
 
