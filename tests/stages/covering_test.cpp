@@ -264,6 +264,29 @@ TEST_F(CoveringTest, TheCloseUpBottleWaitsAsideAndPoursWhereTheStagePoursIt) {
               1e-4f);
 }
 
+TEST_F(CoveringTest, AHalfTurnedBottleFrameComesHomeWhereTheSceneStandsItAndPoursOverTheDrops) {
+  OpenRig("foundation", "skin: New");
+  const Ref<Object> rest = At("Rig/BottleRest");
+  EXPECT_NEAR(glm::length(rest->LocalPosition() - Vec3(2.36f, -10.36f, 0)), 0, 1e-4f);
+  const Vec3 point = At("Rig/FaceDrop")->Position();
+  Grab("Rig/BottleRest/FoundationBottel");
+  DragTo({point.x, point.y, 0});
+  Release();
+  Pass(0.7f);
+  EXPECT_NEAR(glm::length(rest->LocalPosition() - Vec3(3.52f, -2.28f, 0)), 0, 1e-4f);
+
+  // Its places are mirrored through the frame's middle, so that it pours first on the cheek on the left,
+  // where the first drop is. The spout rocks as it pumps, a little above and below the drop's middle.
+  const auto spout_over = [](std::string_view drop) {
+    const Vec3 spout = At("Rig/BottleRest/FoundationBottel/Spout")->Position(), under = At(drop)->Position();
+    EXPECT_NEAR(spout.x, under.x, 0.05f) << drop;
+    EXPECT_NEAR(spout.y, under.y, 0.3f) << drop;
+  };
+  spout_over("Rig/MaskData/Drop1");
+  Pass(1.5f);
+  spout_over("Rig/MaskData/Drop2");
+}
+
 TEST_F(CoveringTest, TheMaskIsPaintedWithTheBrushAndThenRubbedOffWithTheRemover) {
   OpenRig("face-mask", "mask: New, color: '#ffffff'");
   const Ref<Rubmask> card = Reporter()->Card;
