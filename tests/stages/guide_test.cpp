@@ -593,6 +593,15 @@ TEST_F(GuideTest, ABrushRubbedAboutAnEyeLeavesItInSightForMostOfItsRound) {
             "LadyChar2", 0, {"EyeBrows", "DropsOffer/Page"}, {"DropsOffer", "DropsOffer/EyeDrops"}, 0.15f, 0},
         Case{"Tribe", 0, {"FaceWash"}, {"Lowered/Maggots"}, 0.3f, 0},
         Case{"Tribe", 0, {"FaceWash"}, {"Lowered/Maggots"}, 0.1f, 0, {"Lowered/Maggots/Clipper"}},
+        // Her tube, once the tweezers have taken both worms, is carried up from its rest on her cheek across
+        // the eye to the holes above it, and its hand with it.
+        Case{"Tribe",
+             0,
+             {"FaceWash"},
+             {"Lowered/Maggots"},
+             1,
+             0.9f,
+             {"Lowered/Maggots/Clipper", "Lowered/Clipper"}},
         // The dryer blows into the hair from below it, the face-paint brush and the brow pencil lean over the
         // eye from their work beside it, the pliers go from the chin to the brow past an eye, and the soap
         // and the sponges hang over the eyes as they go across the brow.
