@@ -586,7 +586,45 @@ TEST_F(GuideTest, ABrushRubbedAboutAnEyeLeavesItInSightForMostOfItsRound) {
              0,
              {"EyeCare/EarBud", "EyeCare/LenseRest/ClipperLense", "EyeCare/LashRest/ClipperLash",
               "EyeCare/UpperLashRest/ClipperLashUpper"},
-             {"EyeCare.Start_Eye_treatment"}}}) {
+             {"EyeCare.Start_Eye_treatment"}},
+        // The drops are for the eye and the worms lie on the lid just above it: the bottle's nozzle and the
+        // tweezers' tips may come over it, their bodies hardly.
+        Case{
+            "LadyChar2", 0, {"EyeBrows", "DropsOffer/Page"}, {"DropsOffer", "DropsOffer/EyeDrops"}, 0.15f, 0},
+        Case{"Tribe", 0, {"FaceWash"}, {"Lowered/Maggots"}, 0.3f, 0},
+        Case{"Tribe", 0, {"FaceWash"}, {"Lowered/Maggots"}, 0.1f, 0, {"Lowered/Maggots/Clipper"}},
+        // Her tube, once the tweezers have taken both worms, is carried up from its rest on her cheek across
+        // the eye to the holes above it, and its hand with it.
+        Case{"Tribe",
+             0,
+             {"FaceWash"},
+             {"Lowered/Maggots"},
+             1,
+             0.9f,
+             {"Lowered/Maggots/Clipper", "Lowered/Clipper"}},
+        // The dryer blows into the hair from below it, the face-paint brush and the brow pencil lean over the
+        // eye from their work beside it, the pliers go from the chin to the brow past an eye, and the soap
+        // and the sponges hang over the eyes as they go across the brow.
+        Case{"RockStar2", 1, {"HairPaint"}, {"HairStyle"}, 0.3f, 0.1f},
+        Case{"TribeGirl2", 0, {"HairCut"}, {"FacePainting"}, 0.4f, 0},
+        Case{"LadyChar2", 0, {}, {"EyeBrows"}, 0.4f, 0},
+        Case{"LadyCharMakeover", 0, {"FaceWash"}, {"Payodine"}, 0.2f, 0},
+        Case{"LadyCharMakeover", 0, {}, {"FaceWash"}, 0.7f, 0.1f},
+        Case{"LadyChar", 1.5f, {"StitchesFrame/Stitches"}, {"FaceFoundation"}, 0.1f, 0},
+        Case{"ArmyFemale2",
+             0,
+             {"HairWash"},
+             {"FaceFoundation"},
+             0.2f,
+             0.25f,
+             {"FaceFoundation/BottleRest/FoundationBottel"}},
+        Case{"LadyCharMakeover",
+             0,
+             {"FaceWash"},
+             {"FaceFoundation"},
+             0.3f,
+             0.4f,
+             {"FaceFoundation/BottleRest/FoundationBottel"}}}) {
     SCOPED_TRACE(fmt::format("{} in {}", on.empty() ? "EyeShadow" : on.front(), scene));
     OpenStage(scene, opening, off, on);
     for (const char* call : calls) Call(call);

@@ -186,11 +186,14 @@ std::vector<Eye> OpenEyes(float out = 0.5f) {
   return eyes;
 }
 
-/// Whether some pictures, moved by `moved`, hide the middle of any of some eyes.
-bool HideAny(const std::vector<Cover>& covers, Vec2 moved, const std::vector<Eye>& eyes) {
+/// Whether some pictures, moved by `moved`, hide the middle of any of some eyes; with a working point, what
+/// of an eye lies within half its iris of that point may be hidden.
+bool HideAny(const std::vector<Cover>& covers, Vec2 moved, const std::vector<Eye>& eyes,
+             std::optional<Vec2> working = std::nullopt) {
   return std::ranges::any_of(eyes, [&](const Eye& eye) {
     return std::ranges::any_of(eye.seen, [&](Vec2 point) {
-      return std::ranges::any_of(covers, [&](const Cover& cover) { return cover.Hides(point, moved); });
+      return !(working && distance(point, *working) < eye.iris / 2) &&
+             std::ranges::any_of(covers, [&](const Cover& cover) { return cover.Hides(point, moved); });
     });
   });
 }
@@ -886,17 +889,21 @@ std::optional<Guide::Lesson> Guide::ForTool(Ref<ToolDrag> drag) const {
   // The copy leaves the open eyes in sight where it can, so that none is taken for the work, unless it is.
   const std::vector<Cover> copy = CoversOf(tool);
   std::vector<Eye> eyes = OpenEyes();
-  const Clear clear = [&](Vec3 at) { return !HideAny(copy, Vec2(at - tip), eyes); };
+  // An eye that is the work may be covered by the tool's point, but not by the rest of it.
+  std::vector<Eye> worked;
+  const Clear clear = [&](Vec3 at) {
+    return !HideAny(copy, Vec2(at - tip), eyes) && !HideAny(copy, Vec2(at - tip), worked, Vec2(at));
+  };
   // Along a stroke too, looked at closely only where the copy passes near enough to an eye to hide it.
   const std::optional<Rect> drawn_at_rest = Drawn(tool);
   const Hidden hidden_along = [&](Vec3 from, Vec3 to) {
     if (!drawn_at_rest) return 0;
     const float size =
         std::max(distance(Vec2(tip), drawn_at_rest->min), distance(Vec2(tip), drawn_at_rest->max));
-    if (std::ranges::none_of(eyes, [&](const Eye& eye) {
-          return DistanceToStroke(eye.pupil, Vec2(from), Vec2(to)) < size + eye.iris;
-        }))
-      return 0;
+    const auto near = [&](const Eye& eye) {
+      return DistanceToStroke(eye.pupil, Vec2(from), Vec2(to)) < size + eye.iris;
+    };
+    if (std::ranges::none_of(eyes, near) && std::ranges::none_of(worked, near)) return 0;
     const float step = kLookedAlong * Pixel();
     const int steps = static_cast<int>(distance(Vec2(from), Vec2(to)) / step) + 1;
     int hidden = 0;
@@ -908,9 +915,12 @@ std::optional<Guide::Lesson> Guide::ForTool(Ref<ToolDrag> drag) const {
   if (const std::vector<Vec3> targets = job.targets ? job.targets() : std::vector<Vec3>(); !targets.empty()) {
     const Vec3 target = targets.front();
     const std::optional<Rect> mark = MarkAbout(target, tool);
-    std::erase_if(eyes, [&](const Eye& eye) {
+    const auto is_work = [&](const Eye& eye) {
       return mark ? mark->Contains(eye.pupil) : distance(eye.pupil, Vec2(target)) < job.reach;
-    });
+    };
+    // Of an eye that is the work, the whole iris is looked at: the point comes to its edge, the body away.
+    std::ranges::copy_if(OpenEyes(0.9f), std::back_inserter(worked), is_work);
+    std::erase_if(eyes, is_work);
     const float most = kWithinReach * job.reach;
     if (job.rubs) {
       // Across the target, well within reach of it.
