@@ -834,7 +834,7 @@ TEST_F(GuideTest, ThePimpleLoopComesToEachPimpleAndGoesOffTheEyes) {
   // it lie over an eye. The rock star's works the pimple between his brows along his nose, beside the tired
   // shade at the inner corners of his lids; the lady's hangs its handle a little to the right of straight
   // down, off her lips from the pimple beside her nose, and yet past the inner corner of her eye from the one
-  // above it.
+  // above it. The pilot's comes down between her eyes from the pimple on her forehead, off the swollen one.
   const struct Case {
     const char* scene;
     float opening;
@@ -842,7 +842,8 @@ TEST_F(GuideTest, ThePimpleLoopComesToEachPimpleAndGoesOffTheEyes) {
     const char* character;
     int pimples;
   } cases[] = {{"RockStar", 0, "FaceWash", "RockStar", 4},
-               {"LadyChar", 1.5f, "StitchesFrame/Stitches", "Lady", 3}};
+               {"LadyChar", 1.5f, "StitchesFrame/Stitches", "Lady", 3},
+               {"ArmyFemale2", 0, "HairWash", "Pilot", 4}};
   for (const Case& test : cases) {
     SCOPED_TRACE(test.scene);
     OpenStage(test.scene, test.opening, {test.off}, {"SmallPop"});
