@@ -30,19 +30,18 @@ TEST_F(BlinkTest, AClosedLidWearsTheMakeUpOfTheOpenOneAsChosenAndOnceItIsPainted
                             lashes = Closed("FoldR/FlapR/TurnR/FoldedR/ShutLashesR");
   EXPECT_EQ(shadow->sprite->name, fmt::format("{}shadow-r-3-shut", kArt));
   EXPECT_EQ(shadow->color.a, 1);
-  EXPECT_EQ(lashes->sprite->name, fmt::format("{}lashes-r", kArt));
+  EXPECT_EQ(lashes->sprite->name, fmt::format("{}lashes-r-shut", kArt));
   EXPECT_EQ(lashes->color.a, 0.6f);
 
-  // While a card still masks the open shadow, the closed lid waits for it. Folded lashes show what their mask
-  // shows.
+  // While a card still masks the open shadow and lashes, the closed lid waits for them.
   At<SpriteRenderer>("Pilot/ShadowR")->material =
       std::make_shared<Material>(Material{{}, std::make_shared<Mask>(1, 1)});
-  const auto masked = std::make_shared<Material>(Material{{}, std::make_shared<Mask>(1, 1)});
-  At<SpriteRenderer>("Pilot/Eyes/LashesR")->material = masked;
+  At<SpriteRenderer>("Pilot/Eyes/LashesR")->material =
+      std::make_shared<Material>(Material{{}, std::make_shared<Mask>(1, 1)});
   Pass(3.82f);
   ASSERT_TRUE(At("Pilot/Eyes/Shut")->ActiveInHierarchy());
   EXPECT_EQ(shadow->color.a, 0);
-  EXPECT_EQ(lashes->material, masked);
+  EXPECT_EQ(lashes->color.a, 0);
 }
 
 TEST_F(BlinkTest, UnderTheLatherAShutLidWearsFoamThatSwellsAndIsRinsedWithIt) {
