@@ -683,7 +683,8 @@ TEST_F(GuideTest, KeepsTheOpenEyesInSightWhereTheWorkIsBesideThem) {
 
 TEST_F(GuideTest, APlayerWhoPressesWhereTheHandTakesHoldAndFollowsItBringsTheToolToItsWork) {
   // The surfer's syringe for the lump on her chin, the slimming syringe for the round girl's cheek, whose
-  // ring lies by the right edge, and the cadet's ointment, once her pimple is pricked and burst.
+  // ring lies by the right edge, the cadet's ointment, once her pimple is pricked and burst, and the singer's
+  // lice spray, framed as her scene frames it, which rids her of her lice in one round.
   struct Case {
     const char* scene;
     std::vector<const char*> off, on;
@@ -698,7 +699,12 @@ TEST_F(GuideTest, APlayerWhoPressesWhereTheHandTakesHoldAndFollowsItBringsTheToo
              {"HairWash"},
              {"LargePop"},
              {"LargePop/PinTool", "LargePop/BlisterTool"},
-             "LargePop/OintTube"}}) {
+             "LargePop/OintTube"},
+        Case{"E_RockStar",
+             {"FaceWash", "LiceOffer/Page"},
+             {"LiceOffer", "LiceOffer/LiceSpray"},
+             {},
+             "LiceOffer/LiceSpray/CanRest/LiceBottle"}}) {
     SCOPED_TRACE(scene);
     OpenStage(scene, 0, off, on);
     ASSERT_NO_FATAL_FAILURE(BringEach(before));
@@ -805,28 +811,6 @@ TEST_F(GuideTest, TheSingersSprayCanReachesEveryLouseWholeOnTheScreenAndOffHerEy
     EXPECT_FALSE(CoversAnEye(can, "Singer", true));
   }
   Release();
-}
-
-TEST_F(GuideTest, OneRoundOfTheHandFollowedExactlyRidsTheSingerOfHerLiceWithTheCanWholeOnTheScreen) {
-  // The finger presses where the hand takes hold of the can and goes where the hand goes, framed as her scene
-  // frames it: the can stays whole on the screen, and the lice are gone by the end of the round.
-  OpenStage("E_RockStar", 0, {"FaceWash", "LiceOffer/Page"}, {"LiceOffer", "LiceOffer/LiceSpray"});
-  const std::string can = "LiceOffer/LiceSpray/CanRest/LiceBottle";
-  ASSERT_TRUE(ShowsWithin(6));
-  const Ref<ToolDrag> drag = At<ToolDrag>(can);
-  ASSERT_TRUE(drag);
-  const std::vector<Vec2> hand = HandRound();
-  Press(OnScreen(Vec3(hand.front(), 0)));
-  for (const Vec2 at : hand) {
-    MoveTo(OnScreen(Vec3(at, 0)));
-    Steps();
-    if (!drag) break;
-    const Rect drawn = At<SpriteRenderer>(can)->WorldBounds();
-    ASSERT_TRUE(kScreen.Contains(OnScreen(Vec3(drawn.min, 0))) &&
-                kScreen.Contains(OnScreen(Vec3(drawn.max, 0))));
-  }
-  Release();
-  EXPECT_FALSE(drag);
 }
 
 TEST_F(GuideTest, ThePimpleLoopComesToEachPimpleAndGoesOffTheEyes) {
