@@ -894,12 +894,13 @@ std::optional<Guide::Lesson> Guide::ForTool(Ref<ToolDrag> drag) const {
   const Clear clear = [&](Vec3 at) {
     return !HideAny(copy, Vec2(at - tip), eyes) && !HideAny(copy, Vec2(at - tip), worked, Vec2(at));
   };
+  // Where the tool is drawn as it rests, and whether its copy is seen whole with its point at a place.
+  const std::optional<Rect> drawn = Drawn(tool);
+  const Clear seen_whole = [&](Vec3 at) { return !drawn || WhollySeen(*drawn, Vec2(at - tip)); };
   // Along a stroke too, looked at closely only where the copy passes near enough to an eye to hide it.
-  const std::optional<Rect> drawn_at_rest = Drawn(tool);
   const Hidden hidden_along = [&](Vec3 from, Vec3 to) {
-    if (!drawn_at_rest) return 0;
-    const float size =
-        std::max(distance(Vec2(tip), drawn_at_rest->min), distance(Vec2(tip), drawn_at_rest->max));
+    if (!drawn) return 0;
+    const float size = std::max(distance(Vec2(tip), drawn->min), distance(Vec2(tip), drawn->max));
     const auto near = [&](const Eye& eye) {
       return DistanceToStroke(eye.pupil, Vec2(from), Vec2(to)) < size + eye.iris;
     };
@@ -935,8 +936,7 @@ std::optional<Guide::Lesson> Guide::ForTool(Ref<ToolDrag> drag) const {
       // It may come to any side of the target within its mark, where the copy stays in view.
       std::optional<Rect> inside;
       if (mark) inside = Rect::Around(mark->Centre(), mark->Size() * kWithinMark);
-      const std::optional<Rect> drawn = Drawn(tool);
-      const Clear seen = [&](Vec3 at) { return clear(at) && (!drawn || WhollySeen(*drawn, Vec2(at - tip))); };
+      const Clear seen = [&](Vec3 at) { return clear(at) && seen_whole(at); };
       way = {NearestClear(WithinReach(target, tip, tool, job.reach), target, most, inside, seen)};
       // A tool may be taken by the first target that it comes within reach of: where another lies on the
       // way to this one, the copy goes round it.
@@ -1000,14 +1000,12 @@ std::optional<Guide::Lesson> Guide::ForTool(Ref<ToolDrag> drag) const {
   }
   // A rub keeps the whole copy in view, as far along the way as the tool's point can go with it.
   std::optional<Rect> room;
-  const std::optional<Rect> drawn = Drawn(tool);
   if (drawn && lesson.rubs) {
     room = RoomFor(tip, *drawn);
     for (Vec3& point : way) point = Within(point, *room);
   }
   // A rub sets off from whichever end of its way hides the eyes for less of its round, the way there
   // included.
-  const Clear seen_whole = [&](Vec3 at) { return !drawn || WhollySeen(*drawn, Vec2(at - tip)); };
   if (lesson.rubs && way.size() > 1) {
     std::vector<Vec3> back(way.rbegin(), way.rend());
     if (HiddenOverRound(back, tip, lesson.rubbing, clear, hidden_along) <
