@@ -16,6 +16,7 @@ void ParticleSystem::Describe(Schema& schema) {
   Graphic::Describe(schema);
   schema.Field("sprites", sprites_);
   schema.Field("playOnEnable", play_on_enable_);
+  schema.Field("fed", fed_);
   schema.Field("rate", rate_);
   schema.Field("burst", burst_);
   schema.Field("seconds", seconds_);
@@ -37,6 +38,13 @@ void ParticleSystem::Play() {
   emitting_ = true;
   elapsed_ = owed_ = 0;
   Throw(burst_);
+}
+
+void ParticleSystem::Feed(float seconds) {
+  if (!emitting_) return;
+  owed_ += rate_ * seconds;
+  Throw(static_cast<int>(owed_));
+  owed_ -= std::floor(owed_);
 }
 
 void ParticleSystem::OnEnable() {
@@ -76,9 +84,7 @@ void ParticleSystem::Animate() {
   }
   std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.life; });
   if (!emitting_) return;
-  owed_ += rate_ * delta;
-  Throw(static_cast<int>(owed_));
-  owed_ -= std::floor(owed_);
+  if (!fed_) Feed(delta);
   elapsed_ += delta;
   emitting_ = seconds_ == 0 || elapsed_ < seconds_;
 }

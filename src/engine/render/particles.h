@@ -14,6 +14,8 @@ class ParticleSystem : public Graphic {
   /// Stops emitting; what has been thrown lives on.
   void Stop() { emitting_ = false; }
   bool IsPlaying() const { return emitting_ || !particles_.empty(); }
+  /// Throws, while it plays, what its rate gives for some seconds: one that is `fed` throws nothing else.
+  void Feed(float seconds);
 
   void Describe(Schema& schema) override;
   void OnEnable() override;
@@ -30,7 +32,7 @@ class ParticleSystem : public Graphic {
   void Throw(int count);
 
   std::vector<Sprite> sprites_;
-  bool play_on_enable_ = false;
+  bool play_on_enable_ = false, fed_ = false;
   /// Particles a second, and how many more come at the start.
   float rate_ = 20;
   int burst_ = 0;

@@ -93,6 +93,8 @@ class LiceController : public Instanced<LiceController, CloseUpStage> {
 
   void Soak(ToolDrag& drag) {
     if (!drag.moving) return;
+    // The mist shows only as the spraying counts.
+    BottlePar->Feed(Time().delta);
     Counter += Time().delta * kSpraying;
     if (Counter <= kSprayed) return;
     drag.OnEnableFalse();
