@@ -213,6 +213,29 @@ TEST_F(CloseUpTest, SprayCountsOnlyWhileItMovesOverTheBrowAndAddsUpAcrossPresses
   EXPECT_FALSE(At<AudioSource>("Rig/CanRest/LiceBottle/Mist")->IsPlaying());
 }
 
+TEST_F(CloseUpTest, SprayShowsItsMistOnlyWhileTheSprayingCounts) {
+  // Pressed, the can hisses wherever it is; its mist blows only while it is waved within reach of the brow.
+  const auto mist = [] {
+    const DrawList frame = ComposeFrame();
+    return std::ranges::count_if(frame.drawings, [](const Drawing& drawing) {
+      const Quad* quad = std::get_if<Quad>(&drawing.shape);
+      return quad && quad->sprite && std::string_view(quad->sprite->name) == "tools/lice-spray/mist";
+    });
+  };
+  Begin(kLice);
+  GrabWhenReady(kLice.tool);
+  const Vec3 brow = Target(kLice.tool);
+  Wave(brow + Vec3(0, -1.5f, 0), 60);
+  EXPECT_EQ(mist(), 0) << "waved out of reach";
+  DragTo(brow);
+  Steps(60);
+  EXPECT_EQ(mist(), 0) << "held still over the lice";
+  Wave(brow, 20);
+  EXPECT_GT(mist(), 10) << "waved over the lice";
+  EXPECT_TRUE(HasDrag(kLice.tool));
+  Release();
+}
+
 TEST_F(CloseUpTest, SprayWhoseMistFallsOnTheFarthestLouseSpraysTheBrow) {
   Begin(kLice);
   GrabWhenReady(kLice.tool);

@@ -788,6 +788,27 @@ TEST_F(GuideTest, TheSilverHairedLadysMaggotTweezersPullTheMaggotShownWholeOnThe
   }
 }
 
+TEST_F(GuideTest, TheSingersSprayCanIsTakenByAnyPartOfItThatShows) {
+  // Its head, the top of its can, its middle and its foot, each where it is drawn solid as the can waits.
+  OpenStage("E_RockStar", 0, {"FaceWash", "LiceOffer/Page"}, {"LiceOffer", "LiceOffer/LiceSpray"});
+  const std::string can = "LiceOffer/LiceSpray/CanRest/LiceBottle";
+  for (float waited = 0; waited < 4 && !At<ToolDrag>(can); waited += kStep) Steps();
+  ASSERT_TRUE(At<ToolDrag>(can));
+  std::vector<Ref<SpriteRenderer>> pictures;
+  At(can)->Collect(pictures);
+  for (const Vec2 part : {Vec2(1, 0.1f), Vec2(1.03f, -0.4f), Vec2(1.03f, -1.2f), Vec2(1.03f, -2.1f)}) {
+    SCOPED_TRACE(fmt::format("pressed at ({:.2f}, {:.2f}) on the can", part.x, part.y));
+    const Vec3 rest = At(can)->Position(), at = Apply(At(can)->LocalToWorld(), Vec3(part, 0));
+    ASSERT_TRUE(std::ranges::any_of(pictures, [&](const auto& picture) { return Opaque(*picture, at); }));
+    Press(OnScreen(at));
+    MoveTo(OnScreen(at + Vec3(-0.3f, 0, 0)));
+    Steps(2);
+    EXPECT_LT(At(can)->Position().x, rest.x - 0.25f);
+    Release();
+    Pass(0.6f);
+  }
+}
+
 TEST_F(GuideTest, TheSingersSprayCanReachesEveryLouseWholeOnTheScreenAndOffHerEye) {
   // The mist lands a little either side of the can's point: with that point a little short of each spot that
   // a louse walks to, toward the brow's middle, the can sprays the brow, stays whole on the screen and hides
