@@ -854,6 +854,25 @@ TEST_F(GuideTest, ThePimpleToolsComeToEachPimpleAndGoOffTheEyes) {
   }
 }
 
+TEST_F(GuideTest, TheFestivalGoersPliersHoldTheirCottonOnEachGrazeOffHerEyesAndWholeOnTheScreen) {
+  // Their rings lie up and to the right of the cotton: over her hair from the graze on her brow, beside her
+  // eye from the one on her cheek, and within the screen there, where the player takes hold of them.
+  OpenStage("TribeGirl", 0, {"PaintRemover"}, {"Payodine"});
+  const std::string pliers = "Payodine/Plaier";
+  for (float waited = 0; waited < 8 && !At<ToolDrag>(pliers); waited += kStep) Steps();
+  ASSERT_TRUE(At<ToolDrag>(pliers));
+  Grab(pliers);
+  for (const auto& graze : At("TribeGirl/Grazes")->Children()) {
+    DragTo(graze->Position());
+    SCOPED_TRACE(graze->name);
+    EXPECT_FALSE(CoversAnEye(pliers, "TribeGirl", false));
+    const Rect grip = At<Collider>(pliers)->WorldShape().Bounds();
+    EXPECT_TRUE(kScreen.Contains(OnScreen(Vec3(grip.min, 0))) &&
+                kScreen.Contains(OnScreen(Vec3(grip.max, 0))));
+  }
+  Release();
+}
+
 TEST_F(GuideTest, AToolTakenAnywhereAlongItAndMovedAsTheHandShowsDoesTheWorkShown) {
   // A player may take a tool by its head, its middle or nearer its point, and then move the finger as the
   // hand moves: the tool does the work that the hand shows, and no other. The silver-haired lady's shard
