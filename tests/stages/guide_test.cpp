@@ -873,6 +873,26 @@ TEST_F(GuideTest, TheFestivalGoersPliersHoldTheirCottonOnEachGrazeOffHerEyesAndW
   Release();
 }
 
+TEST_F(GuideTest, TheRockStarsBrowPencilDrawsEachBrowOffHisEyesAndWaitsBelowHisChin) {
+  // Held by its end up and to the right of its tip, the pencil lies over his forehead and hair all along each
+  // brow's ring; it waits with its tip below his chin, off his face.
+  OpenStage("RockStar2", 1, {"HairPaint"}, {"EyeBrows"});
+  const std::string pencil = "EyeBrows/Brush";
+  for (float waited = 0; waited < 8 && !At<ToolDrag>(pencil); waited += kStep) Steps();
+  ASSERT_TRUE(At<ToolDrag>(pencil));
+  EXPECT_LT(At(pencil)->Position().y, At<SpriteRenderer>("RockStar/Head")->WorldBounds().min.y);
+  EXPECT_FALSE(CoversAnEye(pencil, "RockStar", true));
+  Grab(pencil);
+  for (const char* ring : {"EyeBrows/Hints/Ring", "EyeBrows/Hints/Left/Ring"}) {
+    const Rect brow = At<SpriteRenderer>(std::string(ring) + "/Dashes")->WorldBounds();
+    for (float along = 0; along <= 1; along += 0.1f) {
+      DragTo(Vec3(glm::mix(brow.min.x, brow.max.x, along), brow.Centre().y, 0));
+      ASSERT_FALSE(CoversAnEye(pencil, "RockStar", false)) << ring << ", " << along << " along";
+    }
+  }
+  Release();
+}
+
 TEST_F(GuideTest, AToolTakenAnywhereAlongItAndMovedAsTheHandShowsDoesTheWorkShown) {
   // A player may take a tool by its head, its middle or nearer its point, and then move the finger as the
   // hand moves: the tool does the work that the hand shows, and no other. The silver-haired lady's shard
