@@ -834,38 +834,84 @@ TEST_F(GuideTest, TheSingersSprayCanReachesEveryLouseWholeOnTheScreenAndOffHerEy
   Release();
 }
 
-TEST_F(GuideTest, ThePimpleLoopComesToEachPimpleAndGoesOffTheEyes) {
-  // The loop comes up to each pimple that the pin pricks, presses it and jumps off: on no frame of that does
-  // it lie over an eye. The rock star's works the pimple between his brows along his nose, beside the tired
-  // shade at the inner corners of his lids; the lady's hangs its handle a little to the right of straight
-  // down, off her lips from the pimple beside her nose, and yet past the inner corner of her eye from the one
-  // above it. The pilot's comes down between her eyes from the pimple on her forehead, off the swollen one.
+TEST_F(GuideTest, ThePimpleToolsComeToEachPimpleAndGoOffTheEyes) {
+  // The pin, brought from where it waits, pricks each pimple, and the loop comes up to it, presses it and
+  // jumps off: on no frame of that does the loop lie over an eye, nor the rock star's pin, which leans only a
+  // little off straight down as it pricks the pimple between his brows and drops away down his nose. The rock
+  // star's works the pimple between his brows along his nose, beside the tired shade at the inner corners of
+  // his lids; the lady's hangs its handle a little to the right of straight down, off her lips from the
+  // pimple beside her nose, and yet past the inner corner of her eye from the one above it. The pilot's comes
+  // down between her eyes from the pimple on her forehead, off the swollen one.
+  constexpr const char* kLoop = "SmallPop/BlisterFrame/BlisterTool";
   const struct Case {
     const char* scene;
     float opening;
     const char* off;
     const char* character;
     int pimples;
-  } cases[] = {{"RockStar", 0, "FaceWash", "RockStar", 4},
-               {"LadyChar", 1.5f, "StitchesFrame/Stitches", "Lady", 3},
-               {"ArmyFemale2", 0, "HairWash", "Pilot", 4}};
+    std::vector<const char*> tools;
+  } cases[] = {{"RockStar", 0, "FaceWash", "RockStar", 4, {"SmallPop/PinTool", kLoop}},
+               {"LadyChar", 1.5f, "StitchesFrame/Stitches", "Lady", 3, {kLoop}},
+               {"ArmyFemale2", 0, "HairWash", "Pilot", 4, {kLoop}}};
   for (const Case& test : cases) {
     SCOPED_TRACE(test.scene);
     OpenStage(test.scene, test.opening, {test.off}, {"SmallPop"});
     for (int pricked = 0; pricked < test.pimples; ++pricked) {
       for (float waited = 0; waited < 4 && !At<ToolDrag>("SmallPop/PinTool"); waited += kStep) Steps();
       ASSERT_TRUE(At<ToolDrag>("SmallPop/PinTool")) << pricked;
-      const Vec3 pimple = At<ToolDrag>("SmallPop/PinTool")->Job().targets().front();
+      const Ref<ToolDrag> drag = At<ToolDrag>("SmallPop/PinTool");
+      const Vec3 from = At("SmallPop/PinTool")->Position(), pimple = drag->Job().targets().front();
       Grab("SmallPop/PinTool");
-      DragTo(pimple);
+      for (int step = 1; step <= 20 && drag; ++step) DragTo(mix(from, pimple, step / 20.f));
       Release();
-      for (float seconds = 0; seconds < 3.5f; seconds += kStep, Steps())
-        ASSERT_FALSE(CoversAnEye("SmallPop/BlisterFrame/BlisterTool", test.character, false))
-            << "pimple at (" << pimple.x << ", " << pimple.y << "), " << seconds << " s";
+      for (float seconds = 0; seconds < 3.5f; seconds += kStep, Steps()) {
+        for (const char* tool : test.tools)
+          ASSERT_FALSE(CoversAnEye(tool, test.character, false))
+              << tool << ", pimple at (" << pimple.x << ", " << pimple.y << "), " << seconds << " s";
+      }
     }
     Pass(1);
     EXPECT_EQ(LastLabel(), "SmallPop");
   }
+}
+
+TEST_F(GuideTest, TheFestivalGoersPliersHoldTheirCottonOnEachGrazeOffHerEyesAndWholeOnTheScreen) {
+  // Their rings lie up and to the right of the cotton: over her hair from the graze on her brow, beside her
+  // eye from the one on her cheek, and within the screen there, where the player takes hold of them.
+  OpenStage("TribeGirl", 0, {"PaintRemover"}, {"Payodine"});
+  const std::string pliers = "Payodine/Plaier";
+  for (float waited = 0; waited < 8 && !At<ToolDrag>(pliers); waited += kStep) Steps();
+  ASSERT_TRUE(At<ToolDrag>(pliers));
+  Grab(pliers);
+  for (const auto& graze : At("TribeGirl/Grazes")->Children()) {
+    DragTo(graze->Position());
+    SCOPED_TRACE(graze->name);
+    EXPECT_FALSE(CoversAnEye(pliers, "TribeGirl", false));
+    const Rect grip = At<Collider>(pliers)->WorldShape().Bounds();
+    EXPECT_TRUE(kScreen.Contains(OnScreen(Vec3(grip.min, 0))) &&
+                kScreen.Contains(OnScreen(Vec3(grip.max, 0))));
+  }
+  Release();
+}
+
+TEST_F(GuideTest, TheRockStarsBrowPencilDrawsEachBrowOffHisEyesAndWaitsBelowHisChin) {
+  // Held by its end up and to the right of its tip, the pencil lies over his forehead and hair all along each
+  // brow's ring; it waits with its tip below his chin, off his face.
+  OpenStage("RockStar2", 1, {"HairPaint"}, {"EyeBrows"});
+  const std::string pencil = "EyeBrows/Brush";
+  for (float waited = 0; waited < 8 && !At<ToolDrag>(pencil); waited += kStep) Steps();
+  ASSERT_TRUE(At<ToolDrag>(pencil));
+  EXPECT_LT(At(pencil)->Position().y, At<SpriteRenderer>("RockStar/Head")->WorldBounds().min.y);
+  EXPECT_FALSE(CoversAnEye(pencil, "RockStar", true));
+  Grab(pencil);
+  for (const char* ring : {"EyeBrows/Hints/Ring", "EyeBrows/Hints/Left/Ring"}) {
+    const Rect brow = At<SpriteRenderer>(std::string(ring) + "/Dashes")->WorldBounds();
+    for (float along = 0; along <= 1; along += 0.1f) {
+      DragTo(Vec3(glm::mix(brow.min.x, brow.max.x, along), brow.Centre().y, 0));
+      ASSERT_FALSE(CoversAnEye(pencil, "RockStar", false)) << ring << ", " << along << " along";
+    }
+  }
+  Release();
 }
 
 TEST_F(GuideTest, AToolTakenAnywhereAlongItAndMovedAsTheHandShowsDoesTheWorkShown) {
