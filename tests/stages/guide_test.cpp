@@ -753,6 +753,58 @@ TEST_F(GuideTest, TheLadysWormTweezersBroughtToTheirRingTakeEveryWorm) {
   }
 }
 
+TEST_F(GuideTest, TheLadysWormTweezersCopyReachesTheFirstWormWholeOnTheScreen) {
+  // The first worm to take crawls out of her opened lump toward the right edge: the tweezers' copy is brought
+  // right onto it, whole on the screen, rather than stopping short of it toward the screen.
+  OpenStage("LadyChar", 1.5f, {"StitchesFrame/Stitches"}, {"EyeWorm"});
+  Pass(2);
+  Grab("EyeWorm/CutterRest/Cutter");
+  DragTo(At("Lady/Ailments/Worms/Lump")->Position());
+  Release();
+  const std::string tool = "EyeWorm/ClipperRest/Clipper";
+  for (float waited = 0; waited < 12 && !(At<ToolDrag>(tool) && At<ToolDrag>(tool)->Follows());
+       waited += kStep)
+    Steps();
+  ASSERT_TRUE(ShowsWithin(8));
+  const Vec3 worm = At<ToolDrag>(tool)->Job().targets().front();
+  const Ref<Object> ghost = At("Level/Guide/Ghost");
+  float nearest = 999;
+  for (; Shown(); Steps()) {
+    std::vector<Ref<SpriteRenderer>> copies;
+    ghost->Collect(copies);
+    for (const Ref<SpriteRenderer>& copy : copies) {
+      const Rect drawn = copy->WorldBounds();
+      ASSERT_TRUE(kScreen.Contains(OnScreen(Vec3(drawn.min, 0))) &&
+                  kScreen.Contains(OnScreen(Vec3(drawn.max, 0))));
+    }
+    nearest = std::min(nearest, distance(Vec2(ghost->Position()), Vec2(worm)));
+  }
+  EXPECT_LT(nearest, 0.1f);
+}
+
+TEST_F(GuideTest, TheLadysShardTweezersGripTheShardWithASmallTurn) {
+  // Brought to the shard, the tweezers turn to grip it: waiting leaning about as they grip, their handle
+  // stays under the finger that brought them rather than swinging round.
+  OpenStage("LadyChar", 0, {}, {});
+  const std::string tool = "StitchesFrame/Stitches/Clipper";
+  for (float waited = 0; waited < 8 && !(At<ToolDrag>(tool) && At<ToolDrag>(tool)->Follows());
+       waited += kStep)
+    Steps();
+  ASSERT_TRUE(At<ToolDrag>(tool));
+  const Ref<Object> tweezers = At(tool);
+  // Which way the tweezers lie on the screen, in degrees.
+  const auto heading = [&] {
+    const Mat4 frame = tweezers->LocalToWorld();
+    return glm::degrees(std::atan2(frame[0][1], frame[0][0]));
+  };
+  const float waiting = heading();
+  Grab(tool);
+  DragTo(At<ToolDrag>(tool)->Job().targets().front());
+  Release();
+  Pass(0.5f);
+  EXPECT_LT(std::abs(std::remainder(heading() - waiting, 360.f)), 20);
+}
+
 TEST_F(GuideTest, TheSilverHairedLadysMaggotTweezersPullTheMaggotShownWholeOnTheScreenAndOffHerEyes) {
   // Brought straight from where they wait to the maggot that the hand shows, the tweezers reach that one
   // before any other, and as they grip it and pull, they lie whole on the screen and over neither eye.
