@@ -868,18 +868,21 @@ TEST_F(GuideTest, TheSingersSprayCanReachesEveryLouseWholeOnTheScreenAndOffHerEy
 TEST_F(GuideTest, ThePimpleLoopComesToEachPimpleAndGoesOffTheEyes) {
   // The loop comes up to each pimple that the pin pricks, presses it and jumps off: on no frame of that does
   // it lie over an eye. The rock star's works the pimple between his brows along his nose, beside the tired
-  // shade at the inner corners of his lids; the lady's hangs its handle a little to the right of straight
-  // down, off her lips from the pimple beside her nose, and yet past the inner corner of her eye from the one
-  // above it. The pilot's comes down between her eyes from the pimple on her forehead, off the swollen one.
+  // shade at the inner corners of his lids; the lady's hangs its handle a little to the left of straight
+  // down, off her lips from the pimple beside her nose, and yet clear of the inner corner of her eye, its
+  // lids and lashes as well, from the one above it. The pilot's comes down between her eyes from the pimple
+  // on her forehead, off the swollen one.
   const struct Case {
     const char* scene;
     float opening;
     const char* off;
     const char* character;
     int pimples;
-  } cases[] = {{"RockStar", 0, "FaceWash", "RockStar", 4},
-               {"LadyChar", 1.5f, "StitchesFrame/Stitches", "Lady", 3},
-               {"ArmyFemale2", 0, "HairWash", "Pilot", 4}};
+    /// Whether it leaves the lids and lashes clear too.
+    bool lids;
+  } cases[] = {{"RockStar", 0, "FaceWash", "RockStar", 4, false},
+               {"LadyChar", 1.5f, "StitchesFrame/Stitches", "Lady", 3, true},
+               {"ArmyFemale2", 0, "HairWash", "Pilot", 4, false}};
   for (const Case& test : cases) {
     SCOPED_TRACE(test.scene);
     OpenStage(test.scene, test.opening, {test.off}, {"SmallPop"});
@@ -891,7 +894,7 @@ TEST_F(GuideTest, ThePimpleLoopComesToEachPimpleAndGoesOffTheEyes) {
       DragTo(pimple);
       Release();
       for (float seconds = 0; seconds < 3.5f; seconds += kStep, Steps())
-        ASSERT_FALSE(CoversAnEye("SmallPop/BlisterFrame/BlisterTool", test.character, false))
+        ASSERT_FALSE(CoversAnEye("SmallPop/BlisterFrame/BlisterTool", test.character, test.lids))
             << "pimple at (" << pimple.x << ", " << pimple.y << "), " << seconds << " s";
     }
     Pass(1);
