@@ -782,27 +782,54 @@ TEST_F(GuideTest, TheLadysWormTweezersCopyReachesTheFirstWormWholeOnTheScreen) {
   EXPECT_LT(nearest, 0.1f);
 }
 
-TEST_F(GuideTest, TheLadysShardTweezersGripTheShardWithASmallTurn) {
+TEST_F(GuideTest, TheLadiesShardTweezersAreShownOffTheLipsAndGripTheShardWithASmallTurn) {
   // Brought to the shard, the tweezers turn to grip it: waiting leaning about as they grip, their handle
-  // stays under the finger that brought them rather than swinging round.
-  OpenStage("LadyChar", 0, {}, {});
-  const std::string tool = "StitchesFrame/Stitches/Clipper";
-  for (float waited = 0; waited < 8 && !(At<ToolDrag>(tool) && At<ToolDrag>(tool)->Follows());
-       waited += kStep)
-    Steps();
-  ASSERT_TRUE(At<ToolDrag>(tool));
-  const Ref<Object> tweezers = At(tool);
-  // Which way the tweezers lie on the screen, in degrees.
-  const auto heading = [&] {
-    const Mat4 frame = tweezers->LocalToWorld();
-    return glm::degrees(std::atan2(frame[0][1], frame[0][0]));
-  };
-  const float waiting = heading();
-  Grab(tool);
-  DragTo(At<ToolDrag>(tool)->Job().targets().front());
-  Release();
-  Pass(0.5f);
-  EXPECT_LT(std::abs(std::remainder(heading() - waiting, 360.f)), 20);
+  // stays under the finger that brought them rather than swinging round. The silver-haired lady's shard lies
+  // on her cheek beside her mouth: the copy that the hand brings to it lies off her lips all the way.
+  const struct Case {
+    const char* scene;
+    const char* off;
+    const char* stage;
+    const char* lips;
+  } cases[] = {{"LadyChar", nullptr, nullptr, "Lady/SadLips"},
+               {"LadyCharMakeover", "FaceWash", "StitchesFrame/Stitches", "Lady/Lips"}};
+  for (const auto& [scene, off, stage, lips] : cases) {
+    SCOPED_TRACE(scene);
+    std::vector<const char*> offs, ons;
+    if (off) offs.push_back(off), ons.push_back(stage);
+    OpenStage(scene, 0, offs, ons);
+    const std::string tool = "StitchesFrame/Stitches/Clipper";
+    for (float waited = 0; waited < 8 && !(At<ToolDrag>(tool) && At<ToolDrag>(tool)->Follows());
+         waited += kStep)
+      Steps();
+    ASSERT_TRUE(ShowsWithin(8));
+    const Ref<SpriteRenderer> mouth = At<SpriteRenderer>(lips);
+    ASSERT_TRUE(mouth);
+    for (; Shown(); Steps()) {
+      std::vector<Ref<SpriteRenderer>> copies;
+      At("Level/Guide/Ghost")->Collect(copies);
+      for (const Ref<SpriteRenderer>& copy : copies) {
+        const Rect drawn = copy->WorldBounds();
+        if (!drawn.Overlaps(mouth->WorldBounds())) continue;
+        for (float y = drawn.min.y; y < drawn.max.y; y += 0.02f) {
+          for (float x = drawn.min.x; x < drawn.max.x; x += 0.02f)
+            ASSERT_FALSE(Opaque(*copy, Vec3(x, y, 0)) && Opaque(*mouth, Vec3(x, y, 0)));
+        }
+      }
+    }
+    const Ref<Object> tweezers = At(tool);
+    // Which way the tweezers lie on the screen, in degrees.
+    const auto heading = [&] {
+      const Mat4 frame = tweezers->LocalToWorld();
+      return glm::degrees(std::atan2(frame[0][1], frame[0][0]));
+    };
+    const float waiting = heading();
+    Grab(tool);
+    DragTo(At<ToolDrag>(tool)->Job().targets().front());
+    Release();
+    Pass(0.5f);
+    EXPECT_LT(std::abs(std::remainder(heading() - waiting, 360.f)), 15);
+  }
 }
 
 TEST_F(GuideTest, TheSilverHairedLadysMaggotTweezersPullTheMaggotShownWholeOnTheScreenAndOffHerEyes) {
@@ -916,9 +943,10 @@ TEST_F(GuideTest, AToolTakenAnywhereAlongItAndMovedAsTheHandShowsDoesTheWorkShow
     const char* tool;
     /// Where the camera stands as the stage before hands over, if it moves.
     std::optional<Vec2> framed;
-  } cases[] = {{"LadyCharMakeover", "FaceWash", "Stitches", "Stitches/Clipper", {}},
-               {"Feet", "Wash", "Stitches", "Stitches/Clipper", Vec2(1, 0.1f)},
-               {"Hand", nullptr, nullptr, "MaggotKit/Maggots/Clipper", {}}};
+  } cases[] = {
+      {"LadyCharMakeover", "FaceWash", "StitchesFrame/Stitches", "StitchesFrame/Stitches/Clipper", {}},
+      {"Feet", "Wash", "Stitches", "Stitches/Clipper", Vec2(1, 0.1f)},
+      {"Hand", nullptr, nullptr, "MaggotKit/Maggots/Clipper", {}}};
   for (const auto& [scene, off, stage, tool, framed] : cases) {
     for (const auto& [along, straight] :
          {std::pair{-2 / 3.f, false}, {0.f, false}, {2 / 3.f, false}, {0.f, true}}) {
