@@ -753,6 +753,85 @@ TEST_F(GuideTest, TheLadysWormTweezersBroughtToTheirRingTakeEveryWorm) {
   }
 }
 
+TEST_F(GuideTest, TheLadysWormTweezersCopyReachesTheFirstWormWholeOnTheScreen) {
+  // The first worm to take crawls out of her opened lump toward the right edge: the tweezers' copy is brought
+  // right onto it, whole on the screen, rather than stopping short of it toward the screen.
+  OpenStage("LadyChar", 1.5f, {"StitchesFrame/Stitches"}, {"EyeWorm"});
+  Pass(2);
+  Grab("EyeWorm/CutterRest/Cutter");
+  DragTo(At("Lady/Ailments/Worms/Lump")->Position());
+  Release();
+  const std::string tool = "EyeWorm/ClipperRest/Clipper";
+  for (float waited = 0; waited < 12 && !(At<ToolDrag>(tool) && At<ToolDrag>(tool)->Follows());
+       waited += kStep)
+    Steps();
+  ASSERT_TRUE(ShowsWithin(8));
+  const Vec3 worm = At<ToolDrag>(tool)->Job().targets().front();
+  const Ref<Object> ghost = At("Level/Guide/Ghost");
+  float nearest = 999;
+  for (; Shown(); Steps()) {
+    std::vector<Ref<SpriteRenderer>> copies;
+    ghost->Collect(copies);
+    for (const Ref<SpriteRenderer>& copy : copies) {
+      const Rect drawn = copy->WorldBounds();
+      ASSERT_TRUE(kScreen.Contains(OnScreen(Vec3(drawn.min, 0))) &&
+                  kScreen.Contains(OnScreen(Vec3(drawn.max, 0))));
+    }
+    nearest = std::min(nearest, distance(Vec2(ghost->Position()), Vec2(worm)));
+  }
+  EXPECT_LT(nearest, 0.1f);
+}
+
+TEST_F(GuideTest, TheLadiesShardTweezersAreShownOffTheLipsAndGripTheShardWithASmallTurn) {
+  // Brought to the shard, the tweezers turn to grip it: waiting leaning about as they grip, their handle
+  // stays under the finger that brought them rather than swinging round. The silver-haired lady's shard lies
+  // on her cheek beside her mouth: the copy that the hand brings to it lies off her lips all the way.
+  const struct Case {
+    const char* scene;
+    const char* off;
+    const char* stage;
+    const char* lips;
+  } cases[] = {{"LadyChar", nullptr, nullptr, "Lady/SadLips"},
+               {"LadyCharMakeover", "FaceWash", "StitchesFrame/Stitches", "Lady/Lips"}};
+  for (const auto& [scene, off, stage, lips] : cases) {
+    SCOPED_TRACE(scene);
+    std::vector<const char*> offs, ons;
+    if (off) offs.push_back(off), ons.push_back(stage);
+    OpenStage(scene, 0, offs, ons);
+    const std::string tool = "StitchesFrame/Stitches/Clipper";
+    for (float waited = 0; waited < 8 && !(At<ToolDrag>(tool) && At<ToolDrag>(tool)->Follows());
+         waited += kStep)
+      Steps();
+    ASSERT_TRUE(ShowsWithin(8));
+    const Ref<SpriteRenderer> mouth = At<SpriteRenderer>(lips);
+    ASSERT_TRUE(mouth);
+    for (; Shown(); Steps()) {
+      std::vector<Ref<SpriteRenderer>> copies;
+      At("Level/Guide/Ghost")->Collect(copies);
+      for (const Ref<SpriteRenderer>& copy : copies) {
+        const Rect drawn = copy->WorldBounds();
+        if (!drawn.Overlaps(mouth->WorldBounds())) continue;
+        for (float y = drawn.min.y; y < drawn.max.y; y += 0.02f) {
+          for (float x = drawn.min.x; x < drawn.max.x; x += 0.02f)
+            ASSERT_FALSE(Opaque(*copy, Vec3(x, y, 0)) && Opaque(*mouth, Vec3(x, y, 0)));
+        }
+      }
+    }
+    const Ref<Object> tweezers = At(tool);
+    // Which way the tweezers lie on the screen, in degrees.
+    const auto heading = [&] {
+      const Mat4 frame = tweezers->LocalToWorld();
+      return glm::degrees(std::atan2(frame[0][1], frame[0][0]));
+    };
+    const float waiting = heading();
+    Grab(tool);
+    DragTo(At<ToolDrag>(tool)->Job().targets().front());
+    Release();
+    Pass(0.5f);
+    EXPECT_LT(std::abs(std::remainder(heading() - waiting, 360.f)), 15);
+  }
+}
+
 TEST_F(GuideTest, TheSilverHairedLadysMaggotTweezersPullTheMaggotShownWholeOnTheScreenAndOffHerEyes) {
   // Brought straight from where they wait to the maggot that the hand shows, the tweezers reach that one
   // before any other, and as they grip it and pull, they lie whole on the screen and over neither eye.
@@ -838,10 +917,11 @@ TEST_F(GuideTest, ThePimpleToolsComeToEachPimpleAndGoOffTheEyes) {
   // The pin, brought from where it waits, pricks each pimple, and the loop comes up to it, presses it and
   // jumps off: on no frame of that does the loop lie over an eye, nor the rock star's pin, which leans only a
   // little off straight down as it pricks the pimple between his brows and drops away down his nose. The rock
-  // star's works the pimple between his brows along his nose, beside the tired shade at the inner corners of
-  // his lids; the lady's hangs its handle a little to the right of straight down, off her lips from the
-  // pimple beside her nose, and yet past the inner corner of her eye from the one above it. The pilot's comes
-  // down between her eyes from the pimple on her forehead, off the swollen one.
+  // star's loop works the pimple between his brows along his nose, beside the tired shade at the inner
+  // corners of his lids; the lady's hangs its handle a little to the left of straight down, off her lips from
+  // the pimple beside her nose, and yet clear of the inner corner of her eye, its lids and lashes as well,
+  // from the one above it. The pilot's comes down between her eyes from the pimple on her forehead, off the
+  // swollen one.
   constexpr const char* kLoop = "SmallPop/BlisterFrame/BlisterTool";
   const struct Case {
     const char* scene;
@@ -850,9 +930,11 @@ TEST_F(GuideTest, ThePimpleToolsComeToEachPimpleAndGoOffTheEyes) {
     const char* character;
     int pimples;
     std::vector<const char*> tools;
-  } cases[] = {{"RockStar", 0, "FaceWash", "RockStar", 4, {"SmallPop/PinTool", kLoop}},
-               {"LadyChar", 1.5f, "StitchesFrame/Stitches", "Lady", 3, {kLoop}},
-               {"ArmyFemale2", 0, "HairWash", "Pilot", 4, {kLoop}}};
+    /// Whether they leave the lids and lashes clear too.
+    bool lids;
+  } cases[] = {{"RockStar", 0, "FaceWash", "RockStar", 4, {"SmallPop/PinTool", kLoop}, false},
+               {"LadyChar", 1.5f, "StitchesFrame/Stitches", "Lady", 3, {kLoop}, true},
+               {"ArmyFemale2", 0, "HairWash", "Pilot", 4, {kLoop}, false}};
   for (const Case& test : cases) {
     SCOPED_TRACE(test.scene);
     OpenStage(test.scene, test.opening, {test.off}, {"SmallPop"});
@@ -866,7 +948,7 @@ TEST_F(GuideTest, ThePimpleToolsComeToEachPimpleAndGoOffTheEyes) {
       Release();
       for (float seconds = 0; seconds < 3.5f; seconds += kStep, Steps()) {
         for (const char* tool : test.tools)
-          ASSERT_FALSE(CoversAnEye(tool, test.character, false))
+          ASSERT_FALSE(CoversAnEye(tool, test.character, test.lids))
               << tool << ", pimple at (" << pimple.x << ", " << pimple.y << "), " << seconds << " s";
       }
     }
@@ -928,9 +1010,10 @@ TEST_F(GuideTest, AToolTakenAnywhereAlongItAndMovedAsTheHandShowsDoesTheWorkShow
     const char* tool;
     /// Where the camera stands as the stage before hands over, if it moves.
     std::optional<Vec2> framed;
-  } cases[] = {{"LadyCharMakeover", "FaceWash", "Stitches", "Stitches/Clipper", {}},
-               {"Feet", "Wash", "Stitches", "Stitches/Clipper", Vec2(1, 0.1f)},
-               {"Hand", nullptr, nullptr, "MaggotKit/Maggots/Clipper", {}}};
+  } cases[] = {
+      {"LadyCharMakeover", "FaceWash", "StitchesFrame/Stitches", "StitchesFrame/Stitches/Clipper", {}},
+      {"Feet", "Wash", "Stitches", "Stitches/Clipper", Vec2(1, 0.1f)},
+      {"Hand", nullptr, nullptr, "MaggotKit/Maggots/Clipper", {}}};
   for (const auto& [scene, off, stage, tool, framed] : cases) {
     for (const auto& [along, straight] :
          {std::pair{-2 / 3.f, false}, {0.f, false}, {2 / 3.f, false}, {0.f, true}}) {
