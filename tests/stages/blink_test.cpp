@@ -171,6 +171,30 @@ TEST_F(BlinkTest, ASoreEyeShutsOntoItsRedRimFoldedDownWithTheLid) {
   }
 }
 
+TEST_F(BlinkTest, ShutLashesAreDrawnStretchedAcrossTheFoldToHangAtTheirLength) {
+  struct Lashes {
+    std::string_view who;
+    // The height of the line through the corners of the eyes, and of where the lashes are drawn.
+    float corners, at;
+    std::vector<std::string_view> pictures;
+  };
+  for (const Lashes& face :
+       {Lashes{"army-female-ava", 0.49f, 0, {"lashes-r-1", "lashes-r-2", "lashes-r-3", "lashes-r-4"}},
+        Lashes{
+            "fat-girl", 0.36f, 0.46f, {"lashes-r-1", "lashes-r-2", "lashes-r-3", "lashes-r-4", "lashes-r-5"}},
+        Lashes{"army-female-2", 0.52f, 0.85f, {"lashes-r"}}, Lashes{"tribe-girl", 0.46f, 0.85f, {"lashes-r"}},
+        Lashes{"lady-makeover", 0.46f, 0.85f, {"lashes-r-1", "lashes-r-2", "lashes-r-3", "lashes-r-4"}}})
+    for (const std::string_view picture : face.pictures) {
+      SCOPED_TRACE(fmt::format("{} {}", face.who, picture));
+      const Sprite open = Assets().FindSprite(fmt::format("characters/{}/{}", face.who, picture));
+      const Sprite shut = Assets().FindSprite(fmt::format("characters/{}/{}-shut", face.who, picture));
+      ASSERT_TRUE(open && shut);
+      const auto reach = [&](const Sprite& lashes) { return lashes->rect.max.y + face.at - face.corners; };
+      // Folded as drawn for the open lid, they are squeezed to a thin fringe under the shut one.
+      EXPECT_GT(reach(shut), 1.25f * reach(open));
+    }
+}
+
 TEST_F(BlinkTest, LowerLashesStayBelowTheClosedLidWhereTheChosenLashesHaveThem) {
   Open("Cadet: {template: characters/army-female-ava, override: {Eyes/LashesR: {alpha: 1}}}", "Cadet");
   Pass(3.7f);
