@@ -603,13 +603,14 @@ TEST_F(GuideTest, ABrushRubbedAboutAnEyeLeavesItInSightForMostOfItsRound) {
              0.9f,
              {"Lowered/Maggots/Clipper", "Lowered/Clipper"}},
         // The dryer blows into the hair from below it, the face-paint brush and the brow pencil lean over the
-        // eye from their work beside it, the pliers go from the chin to the brow past an eye, and the soap
-        // and the sponges hang over the eyes as they go across the brow.
+        // eye from their work beside it, the pliers go from the chin to the brow past an eye, and the sponges
+        // hang over the eyes as they go across the brow. The soap rubs the foam beside her brow and temple
+        // from where its nozzle still reaches it and its bottle leaves her eyes in sight.
         Case{"RockStar2", 1, {"HairPaint"}, {"HairStyle"}, 0.3f, 0.1f},
         Case{"TribeGirl2", 0, {"HairCut"}, {"FacePainting"}, 0.4f, 0},
         Case{"LadyChar2", 0, {}, {"EyeBrows"}, 0.4f, 0},
         Case{"LadyCharMakeover", 0, {"FaceWash"}, {"Payodine"}, 0.2f, 0},
-        Case{"LadyCharMakeover", 0, {}, {"FaceWash"}, 0.7f, 0.1f},
+        Case{"LadyCharMakeover", 0, {}, {"FaceWash"}, 0.3f, 0},
         Case{"LadyChar", 1.5f, {"StitchesFrame/Stitches"}, {"FaceFoundation"}, 0.1f, 0},
         Case{"ArmyFemale2",
              0,
