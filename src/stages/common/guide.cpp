@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <numbers>
 #include <numeric>
 #include <ranges>
@@ -436,7 +437,7 @@ std::vector<Vec3> WayOver(std::vector<Vec3> points, Vec3 from, std::optional<flo
     // A curved spread is followed by the thick of it and not along its inner edge, even where that passes by
     // an eye, as a lash line does.
     for (const std::vector<Vec3>& at : steps) {
-      if (const std::optional<Vec3> stop = NearestMiddle(at)) way.push_back(*stop);
+      if (const std::optional<Vec3> stop = NearestMiddle(at, clear)) way.push_back(*stop);
     }
     if (distance(from, way.back()) < distance(from, way.front())) std::ranges::reverse(way);
     return way;
@@ -878,6 +879,16 @@ std::optional<Guide::Lesson> Guide::Waiting(std::vector<Lesson> lessons, float e
 }
 
 std::vector<Guide::Lesson> Guide::Find() const {
+  // The characters are looked at as they are at rest, with their eyes open and not caught in a blink, so that
+  // each round shows the same way.
+  std::set<const Object*> characters;
+  for (const Ref<EyeLensMovement>& lens : Scenes().All<EyeLensMovement>()) {
+    const Object* top = &lens->object();
+    while (top->Parent() && top->Parent()->Parent()) top = top->Parent().Get();
+    characters.insert(top);
+  }
+  std::vector<std::unique_ptr<AtRest>> resting;
+  for (const Object* character : characters) resting.push_back(std::make_unique<AtRest>(*character));
   std::vector<Lesson> lessons;
   for (const Ref<ToolDrag>& drag : Scenes().All<ToolDrag>()) {
     if (auto lesson = ForTool(drag)) lessons.push_back(std::move(*lesson));
