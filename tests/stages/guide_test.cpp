@@ -530,7 +530,7 @@ TEST_F(GuideTest, ABrushRubbedAboutAnEyeLeavesItInSightForMostOfItsRound) {
         Case{"Alexa2", 0, {"EyeBrows"}, {"EyeLiner"}, 0.4f, 0},
         // The rock star's pencil, the lady's mascara and the ranger's scissors lean over an eye from part of
         // their work: each round sets off from the end of its way that passes that part the fewest times.
-        Case{"RockStar2", 1, {"HairPaint"}, {"EyeBrows"}, 0.7f, 0.5f},
+        Case{"RockStar2", 1, {"HairPaint"}, {"EyeBrows"}, 0.6f, 0.5f},
         Case{"LadyChar2Makeover", 0, {"NoseJob"}, {"EyeLashes"}, 0.6f, 0.5f},
         Case{"2.ArmyChar", 1, {"LipsOffer"}, {"HairCut"}, 0.7f, 0.5f},
         // The sponges and the guard's scissors work his forehead too, where a hand pointing up from below
@@ -553,10 +553,10 @@ TEST_F(GuideTest, ABrushRubbedAboutAnEyeLeavesItInSightForMostOfItsRound) {
         // The dryers blow up into the hair from below it, over the eyes from the fringe above them: the way
         // over the hair goes on to a stop a little farther than the nearest where the stroke there leaves the
         // eyes in sight. The brow pencils and the mascara wands lean over the eye from the inner end of their
-        // work.
+        // work: each step along it stops where across the brow it hides no eye, if it can.
         Case{"2.ArmyFemaleAva", 0, {}, {"HairStyle"}, 0.4f, 0.15f},
         Case{"LadyChar2Makeover", 0, {"NoseJob"}, {"HairStyle"}, 0.2f, 0},
-        Case{"LadyChar2Makeover", 0, {"NoseJob"}, {"EyeBrows"}, 0.4f, 0},
+        Case{"LadyChar2Makeover", 0, {"NoseJob"}, {"EyeBrows"}, 0.35f, 0},
         Case{"2.ArmyChar", 1, {"LipsOffer"}, {"EyeBrows"}, 0.4f, 0},
         Case{"FatGirl2", 0, {"EyeShadow"}, {"EyeLashes"}, 0.5f, 0},
         // The ranger's maggot tweezers are brought up from his shirt to the maggots on his cheeks, and the
@@ -603,13 +603,14 @@ TEST_F(GuideTest, ABrushRubbedAboutAnEyeLeavesItInSightForMostOfItsRound) {
              0.9f,
              {"Lowered/Maggots/Clipper", "Lowered/Clipper"}},
         // The dryer blows into the hair from below it, the face-paint brush and the brow pencil lean over the
-        // eye from their work beside it, the pliers go from the chin to the brow past an eye, and the soap
-        // and the sponges hang over the eyes as they go across the brow.
+        // eye from their work beside it, the pliers go from the chin to the brow past an eye, and the sponges
+        // hang over the eyes as they go across the brow. The soap rubs the foam beside her brow and temple
+        // from where its nozzle still reaches it and its bottle leaves her eyes in sight.
         Case{"RockStar2", 1, {"HairPaint"}, {"HairStyle"}, 0.3f, 0.1f},
         Case{"TribeGirl2", 0, {"HairCut"}, {"FacePainting"}, 0.4f, 0},
         Case{"LadyChar2", 0, {}, {"EyeBrows"}, 0.4f, 0},
         Case{"LadyCharMakeover", 0, {"FaceWash"}, {"Payodine"}, 0.2f, 0},
-        Case{"LadyCharMakeover", 0, {}, {"FaceWash"}, 0.7f, 0.1f},
+        Case{"LadyCharMakeover", 0, {}, {"FaceWash"}, 0.3f, 0},
         Case{"LadyChar", 1.5f, {"StitchesFrame/Stitches"}, {"FaceFoundation"}, 0.1f, 0},
         Case{"ArmyFemale2",
              0,

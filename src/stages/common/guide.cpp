@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <numbers>
 #include <numeric>
 #include <ranges>
@@ -219,25 +220,39 @@ Vec3 NearestClear(Vec3 place, Vec3 target, float most, const std::optional<Rect>
 }
 
 /// Of the places well within a collider, the one nearest its middle where the first of `clears` that holds at
-/// any of them holds, or its middle.
-Vec3 ClearWithin(const Collider::Shape& shape, float z, std::initializer_list<Clear> clears) {
-  // Tried on a grid over it.
+/// any of them holds, or else of the places about it where a tool's trigger, `trigger` as it is now, well
+/// overlaps it; or its middle.
+Vec3 ClearWithin(const Collider::Shape& shape, const Collider::Shape& trigger, float z,
+                 std::initializer_list<Clear> clears) {
+  // Tried on a grid over it, and on one over where the trigger may reach it from.
   constexpr int kSide = 4;
-  std::vector<Vec3> places;
+  std::vector<Vec3> within, about;
   for (int x = -kSide; x <= kSide; ++x) {
     for (int y = -kSide; y <= kSide; ++y) {
       const Vec2 share = Vec2(x, y) * (kWithinPatch / kSide);
       if (shape.radius > 0 && length(share) > kWithinPatch) continue;
       const Vec2 aside =
           shape.radius > 0 ? share * shape.radius : shape.half_x * share.x + shape.half_y * share.y;
-      places.emplace_back(shape.centre + aside, z);
+      within.emplace_back(shape.centre + aside, z);
     }
   }
-  std::ranges::stable_sort(places, {}, [&](Vec3 place) { return distance(Vec2(place), shape.centre); });
-  for (const Clear& clear : clears) {
-    if (const auto found = std::ranges::find_if(places, clear); found != places.end()) return *found;
+  Collider::Shape well = trigger;
+  well.half_x *= kWithinPatch, well.half_y *= kWithinPatch, well.radius *= kWithinPatch;
+  const Rect reached = Rect::Around(shape.centre, shape.Bounds().Size() + trigger.Bounds().Size());
+  for (int x = -2 * kSide; x <= 2 * kSide; ++x) {
+    for (int y = -2 * kSide; y <= 2 * kSide; ++y) {
+      well.centre = reached.Centre() + reached.Size() / 2.f * Vec2(x, y) / (2.f * kSide);
+      if (shape.Overlaps(well)) about.emplace_back(well.centre, z);
+    }
   }
-  return places.front();
+  for (std::vector<Vec3>* places : {&within, &about})
+    std::ranges::stable_sort(*places, {}, [&](Vec3 place) { return distance(Vec2(place), shape.centre); });
+  for (const Clear& clear : clears) {
+    for (const std::vector<Vec3>* places : {&within, &about}) {
+      if (const auto found = std::ranges::find_if(*places, clear); found != places->end()) return *found;
+    }
+  }
+  return within.front();
 }
 
 /// How far a point lies from a straight stroke.
@@ -422,7 +437,7 @@ std::vector<Vec3> WayOver(std::vector<Vec3> points, Vec3 from, std::optional<flo
     // A curved spread is followed by the thick of it and not along its inner edge, even where that passes by
     // an eye, as a lash line does.
     for (const std::vector<Vec3>& at : steps) {
-      if (const std::optional<Vec3> stop = NearestMiddle(at)) way.push_back(*stop);
+      if (const std::optional<Vec3> stop = NearestMiddle(at, clear)) way.push_back(*stop);
     }
     if (distance(from, way.back()) < distance(from, way.front())) std::ranges::reverse(way);
     return way;
@@ -864,6 +879,16 @@ std::optional<Guide::Lesson> Guide::Waiting(std::vector<Lesson> lessons, float e
 }
 
 std::vector<Guide::Lesson> Guide::Find() const {
+  // The characters are looked at as they are at rest, with their eyes open and not caught in a blink, so that
+  // each round shows the same way.
+  std::set<const Object*> characters;
+  for (const Ref<EyeLensMovement>& lens : Scenes().All<EyeLensMovement>()) {
+    const Object* top = &lens->object();
+    while (top->Parent() && top->Parent()->Parent()) top = top->Parent().Get();
+    characters.insert(top);
+  }
+  std::vector<std::unique_ptr<AtRest>> resting;
+  for (const Object* character : characters) resting.push_back(std::make_unique<AtRest>(*character));
   std::vector<Lesson> lessons;
   for (const Ref<ToolDrag>& drag : Scenes().All<ToolDrag>()) {
     if (auto lesson = ForTool(drag)) lessons.push_back(std::move(*lesson));
@@ -954,7 +979,8 @@ std::optional<Guide::Lesson> Guide::ForTool(Ref<ToolDrag> drag) const {
     const auto trigger =
         std::ranges::find_if(own, [](const Ref<Collider>& collider) { return collider->trigger; });
     if (trigger == own.end()) return {};
-    tip = Vec3((*trigger)->WorldShape().centre, tip.z);
+    const Collider::Shape reaching = (*trigger)->WorldShape();
+    tip = Vec3(reaching.centre, tip.z);
     std::vector<Collider::Shape> wanted;
     for (const Ref<Collider>& other : Scenes().All<Collider>()) {
       const Collider::Shape shape = other->WorldShape();
@@ -972,7 +998,8 @@ std::optional<Guide::Lesson> Guide::ForTool(Ref<ToolDrag> drag) const {
       });
       const Clear wholly = [&](Vec3 at) { return !HideAny(copy, Vec2(at - tip), whole); };
       std::vector<Vec3> at;
-      for (const Collider::Shape& shape : wanted) at.push_back(ClearWithin(shape, tip.z, {wholly, clear}));
+      for (const Collider::Shape& shape : wanted)
+        at.push_back(ClearWithin(shape, reaching, tip.z, {wholly, clear}));
       return at;
     };
     const std::vector<Vec3> first = stops();
