@@ -44,6 +44,20 @@ TEST_F(BlinkTest, AClosedLidWearsTheMakeUpOfTheOpenOneAsChosenAndOnceItIsPainted
   EXPECT_EQ(lashes->color.a, 0);
 }
 
+TEST_F(BlinkTest, HalfShutTheOpenLashesKeepAboutTheirLength) {
+  // Squeezed much further before the shut lids take over, they show as stubs under a hairline of liner.
+  const Ref<Object> lashes = At("Pilot/Eyes/LashesR");
+  int half_shut = 0;
+  Pass(3.5f);
+  for (int frame = 0; frame < 30; ++frame, Steps()) {
+    if (At("Pilot/Eyes/Shut")->ActiveInHierarchy()) continue;
+    const float squeeze = lashes->WorldScale().y / lashes->WorldScale().x;
+    if (squeeze < 0.99f) ++half_shut;
+    EXPECT_GT(squeeze, 0.7f) << "frame " << frame;
+  }
+  EXPECT_GE(half_shut, 4);
+}
+
 TEST_F(BlinkTest, UnderTheLatherAShutLidWearsFoamThatSwellsAndIsRinsedWithIt) {
   Open(
       "Dirt: {template: ailments/graze}\n"
@@ -144,7 +158,7 @@ TEST_F(BlinkTest, HalfShutTheCloseUpsKeepTheirEyeShadowAndWhatTheirLowerLidsWear
             fmt::format("characters/{}/{}-r-4", face.who, layer == "Shadow" ? "shadow" : layer));
         sprite->color.a = 1;
       }
-    while (At("Face/Eyes")->WorldScale().y > 0.6f) Steps();
+    while (At("Face/Eyes")->WorldScale().y > 0.8f) Steps();
     ASSERT_FALSE(At("Face/Eyes/Shut")->ActiveInHierarchy());
 
     const Object& root = *At("Face");
