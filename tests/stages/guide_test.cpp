@@ -593,21 +593,29 @@ TEST_F(GuideTest, ABrushRubbedAboutAnEyeLeavesItInSightForMostOfItsRound) {
             "LadyChar2", 0, {"EyeBrows", "DropsOffer/Page"}, {"DropsOffer", "DropsOffer/EyeDrops"}, 0.15f, 0},
         Case{"Tribe", 0, {"FaceWash"}, {"Lowered/Maggots"}, 0.3f, 0},
         Case{"Tribe", 0, {"FaceWash"}, {"Lowered/Maggots"}, 0.1f, 0, {"Lowered/Maggots/Clipper"}},
-        // Her tube, once the tweezers have taken both worms, is carried up from its rest on her cheek across
-        // the eye to the holes above it, and its hand with it.
+        // Her tube, once the tweezers have taken both worms, is carried up from its rest on her cheek beside
+        // the eye to the hole above its outer corner, and from where it then waits on her temple along the
+        // lid to the other; its hand goes with it.
         Case{"Tribe",
              0,
              {"FaceWash"},
              {"Lowered/Maggots"},
-             1,
-             0.9f,
+             0.1f,
+             0.1f,
              {"Lowered/Maggots/Clipper", "Lowered/Clipper"}},
+        Case{"Tribe",
+             0,
+             {"FaceWash"},
+             {"Tribe/Ailments/Holes", "Lowered/Maggots"},
+             0.1f,
+             0.1f,
+             {"Lowered/Maggots/Clipper", "Lowered/Clipper", "Lowered/Maggots/TubeRest/Tube"}},
         // The dryer blows into the hair from below it, the face-paint brush and the brow pencil lean over the
         // eye from their work beside it, the pliers go from the chin to the brow past an eye, and the sponges
         // hang over the eyes as they go across the brow. The soap rubs the foam beside her brow and temple
         // from where its nozzle still reaches it and its bottle leaves her eyes in sight.
         Case{"RockStar2", 1, {"HairPaint"}, {"HairStyle"}, 0.3f, 0.1f},
-        Case{"TribeGirl2", 0, {"HairCut"}, {"FacePainting"}, 0.4f, 0},
+        Case{"TribeGirl2", 0, {"HairCut"}, {"FacePainting"}, 0.3f, 0},
         Case{"LadyChar2", 0, {}, {"EyeBrows"}, 0.4f, 0},
         Case{"LadyCharMakeover", 0, {"FaceWash"}, {"Payodine"}, 0.2f, 0},
         Case{"LadyCharMakeover", 0, {}, {"FaceWash"}, 0.3f, 0},
@@ -975,6 +983,24 @@ TEST_F(GuideTest, TheFestivalGoersPliersHoldTheirCottonOnEachGrazeOffHerEyesAndW
                 kScreen.Contains(OnScreen(Vec3(grip.max, 0))));
   }
   Release();
+}
+
+TEST_F(GuideTest, TheRiverGirlsTubeWaitsBesideHerEyeForItsSecondHole) {
+  // Once the tube has creamed the hole above the outer corner of her eye, it hops off it and waits standing
+  // on her temple: while it waits, it lies neither over her eye, lids and lashes included, nor over the hole
+  // left, and it is whole on the screen.
+  OpenStage("Tribe", 0, {"FaceWash"}, {"Tribe/Ailments/Holes", "Lowered/Maggots"});
+  const std::string tube = "Lowered/Maggots/TubeRest/Tube";
+  ASSERT_NO_FATAL_FAILURE(BringEach({"Lowered/Maggots/Clipper", "Lowered/Clipper", tube.c_str()}));
+  const Vec3 left = At<ToolDrag>(tube)->Job().targets().back();
+  // It is tilted over the first hole for 1.4 s, on the lid, and then hops off it and is taken aside.
+  Pass(2);
+  for (float seconds = 0; seconds < 2.5f; seconds += kStep, Steps()) {
+    ASSERT_FALSE(CoversAnEye(tube, "Tribe", true)) << seconds << " s";
+    ASSERT_FALSE(Opaque(*At<SpriteRenderer>(tube), left)) << seconds << " s";
+  }
+  const Rect grip = At<Collider>(tube)->WorldShape().Bounds();
+  EXPECT_TRUE(kScreen.Contains(OnScreen(Vec3(grip.min, 0))) && kScreen.Contains(OnScreen(Vec3(grip.max, 0))));
 }
 
 TEST_F(GuideTest, TheRockStarsBrowPencilDrawsEachBrowOffHisEyesAndWaitsBelowHisChin) {
