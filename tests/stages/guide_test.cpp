@@ -876,24 +876,42 @@ TEST_F(GuideTest, TheSilverHairedLadysMaggotTweezersPullTheMaggotShownWholeOnThe
   }
 }
 
-TEST_F(GuideTest, TheSingersSprayCanIsTakenByAnyPartOfItThatShows) {
-  // Its head, the top of its can, its middle and its foot, each where it is drawn solid as the can waits.
-  OpenStage("E_RockStar", 0, {"FaceWash", "LiceOffer/Page"}, {"LiceOffer", "LiceOffer/LiceSpray"});
-  const std::string can = "LiceOffer/LiceSpray/CanRest/LiceBottle";
-  for (float waited = 0; waited < 4 && !At<ToolDrag>(can); waited += kStep) Steps();
-  ASSERT_TRUE(At<ToolDrag>(can));
-  std::vector<Ref<SpriteRenderer>> pictures;
-  At(can)->Collect(pictures);
-  for (const Vec2 part : {Vec2(1, 0.1f), Vec2(1.03f, -0.4f), Vec2(1.03f, -1.2f), Vec2(1.03f, -2.1f)}) {
-    SCOPED_TRACE(fmt::format("pressed at ({:.2f}, {:.2f}) on the can", part.x, part.y));
-    const Vec3 rest = At(can)->Position(), at = Apply(At(can)->LocalToWorld(), Vec3(part, 0));
-    ASSERT_TRUE(std::ranges::any_of(pictures, [&](const auto& picture) { return Opaque(*picture, at); }));
-    Press(OnScreen(at));
-    MoveTo(OnScreen(at + Vec3(-0.3f, 0, 0)));
-    Steps(2);
-    EXPECT_LT(At(can)->Position().x, rest.x - 0.25f);
-    Release();
-    Pass(0.6f);
+TEST_F(GuideTest, AToolIsTakenByAnyPartOfItThatShows) {
+  // Each part where it is drawn solid as it waits: the singer's can by its head, the top of the can, its
+  // middle and its foot; the grandmother's blush brush, which rests on her neck below the cheeks, by its
+  // bristles, its ferrule and the end of its handle.
+  const struct Case {
+    const char* scene;
+    std::vector<const char*> off, on;
+    std::string tool;
+    std::vector<Vec2> parts;
+  } cases[] = {
+      {"E_RockStar",
+       {"FaceWash", "LiceOffer/Page"},
+       {"LiceOffer", "LiceOffer/LiceSpray"},
+       "LiceOffer/LiceSpray/CanRest/LiceBottle",
+       {{1, 0.1f}, {1.03f, -0.4f}, {1.03f, -1.2f}, {1.03f, -2.1f}}},
+      {"LadyChar2Makeover", {"NoseJob"}, {"Blush"}, "Blush/Brush", {{0, 0}, {0.45f, -0.6f}, {1.05f, -1.5f}}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.scene);
+    OpenStage(test.scene, 0, test.off, test.on);
+    for (float waited = 0; waited < 6 && !(At(test.tool) && At<ToolDrag>(test.tool)); waited += kStep)
+      Steps();
+    ASSERT_TRUE(At(test.tool) && At<ToolDrag>(test.tool));
+    std::vector<Ref<SpriteRenderer>> pictures;
+    At(test.tool)->Collect(pictures);
+    for (const Vec2 part : test.parts) {
+      SCOPED_TRACE(fmt::format("pressed at ({:.2f}, {:.2f}) on the tool", part.x, part.y));
+      const Vec3 rest = At(test.tool)->Position(), at = Apply(At(test.tool)->LocalToWorld(), Vec3(part, 0));
+      ASSERT_TRUE(std::ranges::any_of(pictures, [&](const auto& picture) { return Opaque(*picture, at); }));
+      Press(OnScreen(at));
+      MoveTo(OnScreen(at + Vec3(-0.3f, 0, 0)));
+      Steps(2);
+      EXPECT_LT(At(test.tool)->Position().x, rest.x - 0.25f);
+      Release();
+      Pass(0.6f);
+    }
   }
 }
 

@@ -136,21 +136,32 @@ TEST_F(PluckingTest, EachFirstToolRestsAtItsSetsPlaceAndHasItsSetsReach) {
   }
 }
 
-TEST_F(PluckingTest, OnlyTheMakeoverOintmentLeavesNoTreatedPatchAndNoHeadShowsAsTheBlobFades) {
+TEST_F(PluckingTest, OnlyTheMakeoverOintmentLeavesNoTreatedPatchAndTheHeadGoesWithTheBurst) {
   const struct {
     std::string_view rig, ailment;
     float blob, patch;
   } cases[] = {{"large-pop", "template: ailments/large-pimple", 0.6f, 0},
                {"army/large-pop", "template: ailments/large-pimple", 0.6f, 1},
                {"eye/large-pop", "template: ailments/eye/large-pimple", 0.3f, 1}};
+  const auto head_shows = [] {
+    return At("Ail/Spot/Head")->ActiveInHierarchy() && At<SpriteRenderer>("Ail/Spot/Head")->color.a > 0;
+  };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.rig);
     Open(Rig(c.rig, "pimple", c.ailment));
-    for (const char* tool : {"Rig/PinTool", "Rig/BlisterTool", "Rig/OintTube"}) Use(tool, "Ail/Spot");
+    for (const char* tool : {"Rig/PinTool", "Rig/BlisterTool"}) Use(tool, "Ail/Spot");
+    // The loop presses the head flat, and it bursts with the pimple: nothing of it is left in the ring that
+    // the tube is offered for.
+    Pass(1.2f);
+    EXPECT_TRUE(head_shows());
+    for (int step = 0; step < 600 && !HasDrag("Rig/OintTube"); ++step) Steps();
+    ASSERT_TRUE(HasDrag("Rig/OintTube"));
+    EXPECT_FALSE(head_shows());
+    Use("Rig/OintTube", "Ail/Spot");
     // The burst pimple has gone under the full blob, which is about to fade.
     Pass(2.4f);
     EXPECT_FALSE(At("Ail/Spot/Burst")->ActiveSelf());
-    EXPECT_FALSE(At("Ail/Spot/Head")->ActiveSelf());
+    EXPECT_FALSE(head_shows());
     Pass(0.9f);
     EXPECT_FALSE(Done());
     Pass(0.4f);
