@@ -1021,24 +1021,31 @@ TEST_F(GuideTest, TheRiverGirlsTubeWaitsBesideHerEyeForItsSecondHole) {
   EXPECT_TRUE(kScreen.Contains(OnScreen(Vec3(grip.min, 0))) && kScreen.Contains(OnScreen(Vec3(grip.max, 0))));
 }
 
-TEST_F(GuideTest, TheRockStarsBrowPencilDrawsEachBrowOffHisEyesAndWaitsBelowHisChin) {
-  // Held by its end up and to the right of its tip, the pencil lies over his forehead and hair all along each
-  // brow's ring; it waits with its tip below his chin, off his face.
-  OpenStage("RockStar2", 1, {"HairPaint"}, {"EyeBrows"});
-  const std::string pencil = "EyeBrows/Brush";
-  for (float waited = 0; waited < 8 && !At<ToolDrag>(pencil); waited += kStep) Steps();
-  ASSERT_TRUE(At<ToolDrag>(pencil));
-  EXPECT_LT(At(pencil)->Position().y, At<SpriteRenderer>("RockStar/Head")->WorldBounds().min.y);
-  EXPECT_FALSE(CoversAnEye(pencil, "RockStar", true));
-  Grab(pencil);
-  for (const char* ring : {"EyeBrows/Hints/Ring", "EyeBrows/Hints/Left/Ring"}) {
-    const Rect brow = At<SpriteRenderer>(std::string(ring) + "/Dashes")->WorldBounds();
-    for (float along = 0; along <= 1; along += 0.1f) {
-      DragTo(Vec3(glm::mix(brow.min.x, brow.max.x, along), brow.Centre().y, 0));
-      ASSERT_FALSE(CoversAnEye(pencil, "RockStar", false)) << ring << ", " << along << " along";
+TEST_F(GuideTest, ABrowPencilDrawsEachBrowOffTheEyesAndWaitsBelowTheChin) {
+  // Held by its end up and to the right of its tip, the pencil lies over the forehead and hair all along each
+  // brow's ring; it waits with its tip below the chin, off the face.
+  const struct {
+    const char *scene, *before, *character;
+  } cases[] = {{"RockStar2", "HairPaint", "RockStar"}, {"LadyChar2Makeover", "NoseJob", "Lady"}};
+  for (const auto& [scene, before, character] : cases) {
+    SCOPED_TRACE(scene);
+    OpenStage(scene, 1, {before}, {"EyeBrows"});
+    const std::string pencil = "EyeBrows/Brush";
+    for (float waited = 0; waited < 8 && !At<ToolDrag>(pencil); waited += kStep) Steps();
+    ASSERT_TRUE(At<ToolDrag>(pencil));
+    EXPECT_LT(At(pencil)->Position().y,
+              At<SpriteRenderer>(std::string(character) + "/Head")->WorldBounds().min.y);
+    EXPECT_FALSE(CoversAnEye(pencil, character, true));
+    Grab(pencil);
+    for (const char* ring : {"EyeBrows/Hints/Ring", "EyeBrows/Hints/Left/Ring"}) {
+      const Rect brow = At<SpriteRenderer>(std::string(ring) + "/Dashes")->WorldBounds();
+      for (float along = 0; along <= 1; along += 0.1f) {
+        DragTo(Vec3(glm::mix(brow.min.x, brow.max.x, along), brow.Centre().y, 0));
+        ASSERT_FALSE(CoversAnEye(pencil, character, false)) << ring << ", " << along << " along";
+      }
     }
+    Release();
   }
-  Release();
 }
 
 TEST_F(GuideTest, AToolTakenAnywhereAlongItAndMovedAsTheHandShowsDoesTheWorkShown) {
