@@ -1199,6 +1199,31 @@ TEST_F(GuideTest, RubsABareFingerOverWhatIsLeftOfItsCardUntilItIsPressed) {
   EXPECT_EQ(ShowsWithin(Guide::kReminderWait + 1), std::nullopt);
 }
 
+TEST_F(GuideTest, TheRangersOldHairIsRubbedByAHandThatNeverRestsAndFollowingItOnceRubsItAllOff) {
+  // A bare finger has no tool to carry: the hand rubs from the moment it presses in until it has gone, so
+  // that it never reads as a tap on one spot.
+  OpenStage("2.ArmyChar", 0, {"LipsOffer"}, {"OldHair"});
+  ASSERT_TRUE(ShowsWithin(6));
+  const std::vector<Vec2> hand = HandRound();
+  // Every fifth of a second, it goes a good way.
+  const auto fifth = static_cast<std::size_t>(0.2f / kStep);
+  ASSERT_GT(hand.size(), fifth);
+  std::vector<float> gone{0};
+  for (std::size_t i = 1; i < hand.size(); ++i)
+    gone.push_back(gone.back() + distance(OnScreen(Vec3(hand[i], 0)), OnScreen(Vec3(hand[i - 1], 0))));
+  for (std::size_t i = fifth; i < hand.size(); ++i)
+    ASSERT_GT(gone[i] - gone[i - fifth], 30) << static_cast<float>(i) * kStep;
+  // The finger presses where the hand comes down, and goes where it goes.
+  Press(OnScreen(Vec3(hand.front(), 0)));
+  for (const Vec2 at : hand) {
+    MoveTo(OnScreen(Vec3(at, 0)));
+    Steps();
+  }
+  Release();
+  EXPECT_FALSE(At("OldHair/MaskData")->ActiveSelf())
+      << At<RubmaskAsset::EraseProgress>("OldHair/MaskData/Card")->GetProgress();
+}
+
 TEST_F(GuideTest, AHandPointsDownFromAboveOnlyWhereItWouldReachUnderTheBanner) {
   OpenWash("Witch");
   ASSERT_TRUE(ShowsWithin(2));

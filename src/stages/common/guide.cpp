@@ -822,7 +822,7 @@ void Guide::Update() {
     }
   }
   if (!shown_) return;
-  const float round = kPress + kCarry + Working() + kLeave + kPause;
+  const float round = Coming() + Working() + kLeave + kPause;
   if ((time_ += Time().delta) >= round) {
     // Each round looks again, for the work moves on as it is done.
     std::vector<Lesson> lessons = Find();
@@ -1125,11 +1125,16 @@ std::optional<Guide::Lesson> Guide::ForFinger(const Object& finger) const {
   return lesson;
 }
 
+float Guide::Coming() const {
+  return dynamic_cast<const ToolDrag*>(shown_->worker.Get()) ? kPress + kCarry : 0;
+}
+
 float Guide::Working() const {
   if (!shown_->rubs) return kHold;
   const std::vector<float> legs = Legs(shown_->way);
   const float length = std::accumulate(legs.begin(), legs.end(), 0.f);
-  return std::max({kRub, length / Pace(length), shown_->rubbing});
+  // A bare finger goes on rubbing for as long as a tool would be carried, so that its round lasts as long.
+  return std::max({kRub, length / Pace(length), shown_->rubbing}) + kPress + kCarry - Coming();
 }
 
 Vec3 Guide::AlongTheWay(float working_for) const {
@@ -1154,14 +1159,15 @@ Vec3 Guide::AlongTheWay(float working_for) const {
 
 Vec3 Guide::PlaceAt(float time) const {
   const float carried = Smooth((time - kPress) / kCarry);
-  const float working_for = std::max(time - kPress - kCarry, 0.f);
+  const float working_for = std::max(time - Coming(), 0.f);
   std::vector<Vec3> carrying{shown_->grip};
   if (shown_->turn) carrying.push_back(*shown_->turn);
   carrying.insert(carrying.end(), shown_->way.begin(),
                   shown_->rubs ? shown_->way.begin() + 1 : shown_->way.end());
-  // It takes the tool where it rests, wherever that is, and keeps the copy in view once it rubs.
+  // It takes the tool where it rests, wherever that is, and keeps the copy in view once it rubs. A bare
+  // finger is never still: it rubs from the moment it presses in until it has gone.
   if (!shown_->rubs || working_for <= 0) return Partway(carrying, carried);
-  const Vec3 place = AlongTheWay(std::min(working_for, Working()));
+  const Vec3 place = AlongTheWay(Coming() > 0 ? std::min(working_for, Working()) : working_for);
   return shown_->room ? Within(place, *shown_->room) : place;
 }
 
@@ -1172,7 +1178,7 @@ void Guide::PlanDown() {
   const std::vector<Eye> eyes = OpenEyes(shown_->rubs ? 0.5f : 0.9f);
   // At each look along the round, how much more pointing down hides an eye than pointing up: nothing where it
   // points down anyway, and too much where it would leave the screen at the top or reach under the banner.
-  const float round = kPress + kCarry + Working() + kLeave;
+  const float round = Coming() + Working() + kLeave;
   std::vector<float> dearer;
   for (float time = 0; time < round; time += kLookedEvery) {
     const Vec3 place = PlaceAt(time);
@@ -1210,7 +1216,7 @@ bool Guide::PointsDown(float time) const {
 }
 
 void Guide::Pose() {
-  const float leaving = time_ - kPress - kCarry - Working();
+  const float leaving = time_ - Coming() - Working();
   const auto* drag = dynamic_cast<const ToolDrag*>(shown_->worker.Get());
   const Vec3 place = PlaceAt(time_);
   Object& hand = Hand->object();

@@ -65,6 +65,9 @@ class Guide : public Component {
   /// Of the lessons, the first whose tool has rested long enough, counting `elapsed` since the last look.
   std::optional<Lesson> Waiting(std::vector<Lesson> lessons, float elapsed);
   void Show(Lesson lesson);
+  /// How long the hand takes to press and carry the tool to its work, in seconds: a bare finger has nothing
+  /// to carry, and rubs as it presses in.
+  float Coming() const;
   /// How long the hand works at the end of its way, in seconds.
   float Working() const;
   /// Where the hand is on its way, `working_for` seconds into its work.
