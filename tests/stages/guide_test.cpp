@@ -737,6 +737,94 @@ TEST_F(GuideTest, APlayerWhoPressesWhereTheHandTakesHoldAndFollowsItBringsTheToo
   }
 }
 
+TEST_F(GuideTest, EachRoundOfTheHandFollowedExactlyDoesTheWorkItShows) {
+  // The guard's rinse bottle, rubbed along his teeth once they are brushed, the hand's ointment tube, brought
+  // to each hole in turn once its maggots are pulled, and the sole's heel cream, once the heel is filed and
+  // scraped: a player who presses where the hand takes hold as its round starts and moves as it moves, the
+  // tool held where the hand holds it, is done with each piece of work in one round.
+  struct Case {
+    const char* scene;
+    std::vector<const char*> off, on;
+    /// The tools used first, each followed round after round until it is done.
+    std::vector<const char*> before;
+    const char* tool;
+    int rounds;
+  };
+  for (const auto& [scene, off, on, before, tool, rounds] :
+       {Case{"SovietSoldier", {"HairWash"}, {"Teeth"}, {"Teeth/Brush"}, "Teeth/WaterFloss", 1},
+        Case{"Hand", {}, {}, {"MaggotKit/Maggots/Clipper"}, "MaggotKit/Maggots/TubeRest/Tube", 3},
+        Case{"Feet",
+             {"Wash"},
+             {"Cracks"},
+             {"Cracks/Rest/Machine", "Cracks/Rest/ScraperTool"},
+             "Cracks/CreamRest/CreamBottle",
+             1}}) {
+    SCOPED_TRACE(tool);
+    OpenStage(scene, 0, off, on);
+    // Follows one round of the hand from its start, if the tool comes to wait within a while, and says
+    // whether the tool has then left the player's hand.
+    const auto follow = [this](Ref<Object> taken) -> std::optional<bool> {
+      for (float waited = 0; waited < 8 && !(taken->Get<ToolDrag>() && taken->Get<ToolDrag>()->Follows());
+           waited += kStep)
+        Steps();
+      const Ref<ToolDrag> drag = taken->Get<ToolDrag>();
+      if (!drag || !drag->Follows()) return std::nullopt;
+      while (Shown()) Steps();
+      if (!ShowsWithin(8)) return false;
+      const std::vector<Vec2> hand = HandRound();
+      Press(OnScreen(Vec3(hand.front(), 0)));
+      for (const Vec2 at : hand) {
+        MoveTo(OnScreen(Vec3(at, 0)));
+        Steps();
+        if (!drag || !drag->Follows()) break;
+      }
+      Release();
+      return !(drag && drag->Follows());
+    };
+    for (const char* first : before) {
+      // The maggot tweezers move to the rig's parent once they have pulled one.
+      for (float waited = 0; waited < 8 && !At<ToolDrag>(first); waited += kStep) Steps();
+      const Ref<Object> taken = At(first);
+      ASSERT_TRUE(taken->Get<ToolDrag>()) << first;
+      for (int round = 0; round < 12; ++round) {
+        // A tool that is brought somewhere is shown once a level: the rest of its work it is brought to.
+        if (const Ref<ToolDrag> drag = taken->Get<ToolDrag>();
+            round > 0 && drag && drag->Job().targets && !drag->Job().rubs) {
+          const Vec3 middle(taken->Get<BoxCollider>()->WorldShape().centre, 0);
+          Press(OnScreen(middle));
+          MoveTo(OnScreen(middle + drag->Job().targets().front() - taken->Position()));
+          Steps();
+          Release();
+        } else if (!follow(taken)) {
+          break;
+        }
+        Pass(1);
+        for (float waited = 0; waited < 4 && !(taken->Get<ToolDrag>() && taken->Get<ToolDrag>()->Follows());
+             waited += kStep)
+          Steps();
+        if (!taken->Get<ToolDrag>() || !taken->Get<ToolDrag>()->Follows()) break;
+      }
+      ASSERT_FALSE(taken->Get<ToolDrag>() && taken->Get<ToolDrag>()->Follows()) << first;
+    }
+    for (float waited = 0; waited < 8 && !At<ToolDrag>(tool); waited += kStep) Steps();
+    const Ref<Object> taken = At(tool);
+    for (int round = 0; round < rounds; ++round) {
+      SCOPED_TRACE(round);
+      ASSERT_TRUE(taken->Get<ToolDrag>());
+      const std::size_t left = taken->Get<ToolDrag>()->Job().targets().size();
+      EXPECT_EQ(follow(taken), true);
+      Pass(2);
+      // Each but the last is squeezed out, and the tube waits for the next.
+      if (round + 1 < rounds) {
+        ASSERT_TRUE(taken->Get<ToolDrag>());
+        EXPECT_EQ(taken->Get<ToolDrag>()->Job().targets().size(), left - 1);
+      }
+    }
+    Pass(2);
+    EXPECT_FALSE(taken && taken->Get<ToolDrag>());
+  }
+}
+
 TEST_F(GuideTest, TheLadysWormTweezersBroughtToTheirRingTakeEveryWorm) {
   // The ring over her opened lump is the spot that a player aims at: each worm that crawls out lies within
   // the tweezers' reach of its middle, the last one as well as the first.
