@@ -154,18 +154,23 @@ TEST_F(CloseUpTest, TheClipperComesBackForEveryWormButNotAfterTheLast) {
   EXPECT_FALSE(HasDrag("Rig/ClipperRest/Clipper"));
 }
 
+TEST_F(CloseUpTest, TheBandagesRingGoesAsThePlasterIsPutOnWhileTheWoundStillHeals) {
+  Begin(kBandage);
+  Use(kBandage.tool);
+  EXPECT_FALSE(At("Rig/Hint")->ActiveSelf());
+  EXPECT_GT(At<SpriteRenderer>("Worms/Lump")->color.a, 0.5f);
+  EXPECT_FALSE(Done());
+}
+
 TEST_F(CloseUpTest, TheRingGoesAsTheWorkIsDoneWhileTheToolStillGoesHomeBeforeTheHandOver) {
-  // The plaster is peeled off once the wound under it has healed, the clipper pulls the last worm out and the
-  // last louse pops: the ring has nothing left to mark from then on, though each stage hands over only once
-  // its tool is home.
+  // The clipper pulls the last worm out and the last louse pops: the ring has nothing left to mark from then
+  // on, though each stage hands over only once its tool is home.
   const struct {
     Rig rig;
     std::function<void()> work;
     bool (*worked)();
     float home;
-  } cases[] = {{kBandage, [this] { Use(kBandage.tool); },
-                [] { return At<SpriteRenderer>("Worms/Lump")->color.a < 0.01f; }, 0.5f},
-               {kWorms,
+  } cases[] = {{kWorms,
                 [this] {
                   Use(kWorms.tool);
                   for (int worm = 0; worm < 3; ++worm) Use("Rig/ClipperRest/Clipper");

@@ -26,6 +26,8 @@ class EyeRepairController : public Instanced<EyeRepairController, CloseUpStage> 
   }
 
   Routine EyeBandage_Work() {
+    // The plaster is where its ring showed: the ring has nothing left to mark.
+    WorkDone();
     MoveLocal(EyeBandage, EyeBandagePos, 0.5f);
     Scale(EyeBandage, 0.25f, 0.5f);
     co_await Seconds(0.5f);
@@ -33,8 +35,6 @@ class EyeRepairController : public Instanced<EyeRepairController, CloseUpStage> 
     Twitch(Bone2, 3);
     Fade(EyeWound, 0, 2);
     co_await Seconds(2.2f);
-    // The brow has healed: its ring goes as the plaster is peeled off.
-    WorkDone();
     co_await PutAway(EyeBandage);
     Finish("EyeBandage", AfterWork, AfterHandOver(2));
   }
