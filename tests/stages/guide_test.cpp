@@ -1,5 +1,6 @@
 // The hand that shows a new player what to do.
 
+#include <functional>
 #include <optional>
 #include <ranges>
 
@@ -30,6 +31,19 @@ class GuideTest : public StageTest {
     std::vector<Vec2> hand;
     for (; Shown(); Steps()) hand.push_back(HandAt());
     return hand;
+  }
+
+  /// Presses where the hand took hold over a round and moves as it moved, a step at a time, while `going`
+  /// holds after each step, then lets go.
+  void FollowHand(
+      const std::vector<Vec2>& hand, const std::function<bool()>& going = [] { return true; }) {
+    Press(OnScreen(Vec3(hand.front(), 0)));
+    for (const Vec2 at : hand) {
+      MoveTo(OnScreen(Vec3(at, 0)));
+      Steps();
+      if (!going()) break;
+    }
+    Release();
   }
 
   /// Notes where a tool's copy goes, in world points, over one round of the hand, from when it shows until it
@@ -474,12 +488,7 @@ TEST_F(GuideTest,
     const Ref<RubmaskAsset::EraseProgress> progress = CardProgress(on);
     // The finger presses where the hand takes hold, and goes where it goes.
     const std::vector<Vec2> hand = HandRound();
-    Press(OnScreen(Vec3(hand.front(), 0)));
-    for (const Vec2 at : hand) {
-      MoveTo(OnScreen(Vec3(at, 0)));
-      Steps();
-    }
-    Release();
+    FollowHand(hand);
     EXPECT_FALSE(progress->OnProgress.HasListeners()) << progress->GetProgress();
   }
 }
@@ -493,12 +502,7 @@ TEST_F(GuideTest, TheRangersTattooShowsWhatIsToBeDrawnBeforeTheMachineIsTaken) {
   EXPECT_GT(shade->color.a, 0.25f);
   EXPECT_EQ(At<SpriteRenderer>("Tattooing/Guide")->color.a, 0);
   const std::vector<Vec2> hand = HandRound();
-  Press(OnScreen(Vec3(hand.front(), 0)));
-  for (const Vec2 at : hand) {
-    MoveTo(OnScreen(Vec3(at, 0)));
-    Steps();
-  }
-  Release();
+  FollowHand(hand);
   ASSERT_FALSE(CardProgress("Tattooing")->OnProgress.HasListeners());
   Pass(0.6f);
   EXPECT_EQ(shade->color.a, 0);
@@ -772,13 +776,7 @@ TEST_F(GuideTest, EachRoundOfTheHandFollowedExactlyDoesTheWorkItShows) {
       while (Shown()) Steps();
       if (!ShowsWithin(8)) return false;
       const std::vector<Vec2> hand = HandRound();
-      Press(OnScreen(Vec3(hand.front(), 0)));
-      for (const Vec2 at : hand) {
-        MoveTo(OnScreen(Vec3(at, 0)));
-        Steps();
-        if (!drag || !drag->Follows()) break;
-      }
-      Release();
+      FollowHand(hand, [&] { return drag && drag->Follows(); });
       return !(drag && drag->Follows());
     };
     for (const char* first : before) {
@@ -1302,12 +1300,7 @@ TEST_F(GuideTest, TheRangersOldHairIsRubbedByAHandThatNeverRestsAndFollowingItOn
   for (std::size_t i = fifth; i < hand.size(); ++i)
     ASSERT_GT(gone[i] - gone[i - fifth], 30) << static_cast<float>(i) * kStep;
   // The finger presses where the hand comes down, and goes where it goes.
-  Press(OnScreen(Vec3(hand.front(), 0)));
-  for (const Vec2 at : hand) {
-    MoveTo(OnScreen(Vec3(at, 0)));
-    Steps();
-  }
-  Release();
+  FollowHand(hand);
   EXPECT_FALSE(At("OldHair/MaskData")->ActiveSelf())
       << At<RubmaskAsset::EraseProgress>("OldHair/MaskData/Card")->GetProgress();
 }
