@@ -328,6 +328,26 @@ TEST_F(CoveringTest, ADryerThatFinishesInTheHandFallsSilent) {
   EXPECT_TRUE(Level().StopVibrate);
 }
 
+TEST_F(CoveringTest, ARazorCaughtOnItsWayHomeStaysInTheHand) {
+  // Flying on home in the hand, it would shave a straight band from where it was caught.
+  OpenRig("army/beard", kBeard);
+  const Vec3 home = At("Rig/BladeHandle")->Position();
+  Grab("Rig/BladeHandle");
+  DragTo(home + Vec3(-1, 2, 0));
+  Release();
+  Steps(3);
+  const Vec3 caught = At("Rig/BladeHandle")->Position();
+  ASSERT_GT(distance(caught, home), 0.5f);
+  Grab("Rig/BladeHandle");
+  for (float held = 0; held < 0.5f; held += kStep) {
+    Steps();
+    ASSERT_LT(distance(At("Rig/BladeHandle")->Position(), caught), 0.01f) << held;
+  }
+  Release();
+  Pass(0.5f);
+  EXPECT_LT(distance(At("Rig/BladeHandle")->Position(), home), 0.01f);
+}
+
 TEST_F(CoveringTest, TheRazorIsHeardOnlyWhileHairComesOff) {
   OpenRig("beard", kBeard);
   const Ref<AudioSource> sound = At<AudioSource>("Rig/RazorSound");

@@ -51,6 +51,8 @@ void ToolDrag::Start() {
 }
 
 void ToolDrag::OnPress() {
+  // Caught on its way home, it stays in the hand rather than flying on, working where it passes.
+  StopGoingHome();
   offset = object().Position() - PointerInWorld();
   Curr_Sp->order = kHeldOrder;
   if (Child_Sp) Child_Sp->order = *style_.child_held;
@@ -100,9 +102,13 @@ void ToolDrag::RestoreOrders() {
 
 void ToolDrag::OnEnableFalse() {
   // A tool caught again in mid-jump must not fly on home from its target.
+  StopGoingHome();
+  Destroy(this);
+}
+
+void ToolDrag::StopGoingHome() const {
   if (home_jump_) home_jump_->Kill();
   if (home_turn_) home_turn_->Kill();
-  Destroy(this);
 }
 
 void ToolDrag::Tell(const std::function<void(ToolDrag&)>& hook) {

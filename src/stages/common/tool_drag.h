@@ -102,6 +102,8 @@ class ToolDrag : public PointerTarget {
  private:
   bool Serves() const { return job_.name.empty() || job_.name == object().name; }
   void Tell(const std::function<void(ToolDrag&)>& hook);
+  /// Stops a jump and turn home, where the tool is caught on its way.
+  void StopGoingHome() const;
   Vec3 PointerInWorld() const { return _cam->ScreenToWorld(Pointer().Position()); }
 
   Vec3 offset{}, Pos{}, Cpos{};
