@@ -532,11 +532,12 @@ TEST_F(GuideTest, ABrushRubbedAboutAnEyeLeavesItInSightForMostOfItsRound) {
         // The liner's point goes along the lash line over the top of the iris, and may hide a little of it.
         Case{"LadyChar2", 0, {"EyeBrows"}, {"EyeLiner"}, 0.4f, 0},
         Case{"Alexa2", 0, {"EyeBrows"}, {"EyeLiner"}, 0.4f, 0},
-        // The rock star's pencil, the lady's mascara and the ranger's scissors lean over an eye from part of
-        // their work: each round sets off from the end of its way that passes that part the fewest times.
+        // The rock star's pencil and the lady's mascara lean over an eye from part of their work: each round
+        // sets off from the end of its way that passes that part the fewest times.
         Case{"RockStar2", 1, {"HairPaint"}, {"EyeBrows"}, 0.6f, 0.5f},
         Case{"LadyChar2Makeover", 0, {"NoseJob"}, {"EyeLashes"}, 0.6f, 0.5f},
-        Case{"2.ArmyChar", 1, {"LipsOffer"}, {"HairCut"}, 0.7f, 0.5f},
+        // The ranger's scissors lie out to the right of their points, over his brow as they cut his fringe.
+        Case{"2.ArmyChar", 1, {"LipsOffer"}, {"HairCut"}, 0.2f, 0.1f},
         // The sponges and the guard's scissors work his forehead too, where a hand pointing up from below
         // would lie over the eyes: it points down from above there.
         Case{"ArmyFemaleAva",
