@@ -374,6 +374,27 @@ TEST_F(GuideTest, AHandWhoseWristWouldLeaveTheScreenTurnsOverOffTheToolsRest) {
   EXPECT_TRUE(turned);
 }
 
+TEST_F(GuideTest, AHandThatTakesAToolByTheRightEdgePressesItFromTheLeftSeenWhole) {
+  // The festival-goer's pin and loop wait low by the right edge: a hand pressing them from the right, drawn
+  // larger as it comes down, would reach past the edge. Each is seen whole from the moment it shows.
+  for (const auto& [tool, before] :
+       {std::pair<const char*, std::vector<const char*>>{"LargePop/PinTool", {}},
+        std::pair<const char*, std::vector<const char*>>{"LargePop/BlisterTool", {"LargePop/PinTool"}}}) {
+    SCOPED_TRACE(tool);
+    OpenStage("TribeGirl", 0, {"PaintRemover"}, {"LargePop"});
+    ASSERT_NO_FATAL_FAILURE(BringEach(before, 1));
+    ASSERT_TRUE(ShowsWithin(6));
+    EXPECT_LT(Hand()->object().LocalScale().x, 0);
+    for (float round = 0; round < 2; round += kStep, Steps()) {
+      if (Hand()->color.a <= 0) continue;
+      const Rect hand = Hand()->WorldBounds();
+      ASSERT_TRUE(kScreen.Contains(OnScreen(Vec3(hand.min, 0))) &&
+                  kScreen.Contains(OnScreen(Vec3(hand.max, 0))))
+          << round;
+    }
+  }
+}
+
 TEST_F(GuideTest, AHandRubbingABareFingerAcrossAWholeHeadOfHairTurnsOverAndBackToStayOnTheScreen) {
   // The ranger's old hair, rubbed off by a bare finger from one edge of the screen to the other.
   OpenStage("2.ArmyChar", 0, {"LipsOffer"}, {"OldHair"});

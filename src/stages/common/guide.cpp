@@ -691,6 +691,16 @@ bool ClearTurned(const SpriteRenderer& hand, Vec2 scale, const std::optional<Rec
   return turned.min.x - kRubPixels > kScreen.min.x && !(rest && turned.Overlaps(*rest));
 }
 
+/// Whether a hand that presses a tool at `grip`, drawn larger as it presses, is seen whole there only turned
+/// over, pointing in from the left, as by a tool that waits at the right edge of the screen.
+bool PressesTurned(const SpriteRenderer& hand, Vec3 grip) {
+  const Vec2 scale = HandScale(hand, grip) * kPressed;
+  const auto whole = [](const Rect& drawn) {
+    return kScreen.Contains(drawn.min) && kScreen.Contains(drawn.max);
+  };
+  return !whole(HandOnScreen(hand, grip, scale)) && whole(HandOnScreen(hand, grip, scale * Vec2(-1, 1)));
+}
+
 /// Whether a hand's wrist, at a scale along each side, would leave the screen at the right with its finger at
 /// a point.
 bool Leaves(const SpriteRenderer& hand, Vec2 scale, Vec3 point) {
@@ -837,10 +847,10 @@ void Guide::Show(Lesson lesson) {
   Stop();
   shown_ = std::move(lesson);
   time_ = 0;
-  side_ = 1;
   PlanDown();
   up_ = HandScale(*Hand, shown_->grip).y < 0 || PointsDown(0) ? -1 : 1;
   const auto* drag = dynamic_cast<const ToolDrag*>(shown_->worker.Get());
+  side_ = drag && PressesTurned(*Hand, shown_->grip) ? -1 : 1;
   if (!drag) return;
   // Where a tool's point is far from where it is held, the hand alone would point beside the work.
   const Object& tool = drag->object();
@@ -1237,6 +1247,7 @@ void Guide::Pose() {
   // A way that spans the screen, as a bare finger's over a whole head of hair does, turns over where the
   // wrist would leave it, and back where the turned hand would leave it at the left.
   const bool from_left =
+      (drag && time_ < kPress && PressesTurned(*Hand, shown_->grip)) ||
       TurnedOver(*Hand, scale, shown_->way, rest, place) ||
       (ClearTurned(*Hand, scale, rest, place) && (Leaves(*Hand, scale, place) || side_ < 0));
   side_ = from_left ? std::max(side_ - turning, -1.f) : std::min(side_ + turning, 1.f);
