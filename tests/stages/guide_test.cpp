@@ -1278,6 +1278,44 @@ TEST_F(GuideTest, AHandThatBringsAToolToAnEyeTakesHoldWhereItLeavesTheEyeInSight
   }
 }
 
+TEST_F(GuideTest, ACopyShowsWhereItsToolsWorkLandsThoughTheToolShowsItOnlyAtWork) {
+  // The flosser's working point is where its jet lands, beside its nozzle, and the jet runs only while it is
+  // held: the copy shows the jet, above the flosser as it is held, so that the water is seen on the teeth.
+  // The flosser comes in at once in the surfer's level, and in the guard's once his teeth are scrubbed.
+  struct Case {
+    const char* scene;
+    std::vector<const char*> off, on;
+    const char* brush;
+    const char* tool;
+  };
+  for (const auto& [scene, off, on, brush, tool] :
+       {Case{"Eye", {"FaceWash"}, {"Floss"}, nullptr, "Floss/WaterFloss"},
+        Case{"SovietSoldier", {"HairWash"}, {"Teeth"}, "Teeth/Brush", "Teeth/WaterFloss"}}) {
+    SCOPED_TRACE(scene);
+    OpenStage(scene, 0, off, on);
+    for (float waited = 0; brush && waited < 8 && !At<ToolDrag>(brush); waited += kStep) Steps();
+    if (brush) {
+      const Vec3 teeth = At<ToolDrag>(brush)->Job().targets().front();
+      Grab(brush);
+      for (int stroke = 0; stroke < 400 && At<ToolDrag>(brush); ++stroke)
+        DragTo(teeth + Vec3(stroke % 2 ? 0.2f : -0.2f, 0, 0));
+      Release();
+    }
+    for (float waited = 0; waited < 8 && !At<ToolDrag>(tool); waited += kStep) Steps();
+    ASSERT_TRUE(At<ToolDrag>(tool));
+    ASSERT_TRUE(ShowsWithin(8));
+    while (Shown() && distance(At("Level/Guide/Ghost")->Position(), At(tool)->Position()) < 0.5f) Steps();
+    ASSERT_TRUE(Shown());
+    std::vector<Ref<SpriteRenderer>> copies;
+    At("Level/Guide/Ghost")->Collect(copies);
+    const Vec3 point = At("Level/Guide/Ghost")->Position();
+    const auto drawn_at = [&](const Ref<SpriteRenderer>& copy) { return Opaque(*copy, point); };
+    const auto jet = std::ranges::find_if(copies, drawn_at);
+    ASSERT_NE(jet, copies.end());
+    EXPECT_GT((*jet)->order, At<SpriteRenderer>(tool)->order);
+  }
+}
+
 TEST_F(GuideTest, RubsABareFingerOverWhatIsLeftOfItsCardUntilItIsPressed) {
   // Old hair that a bare finger rubs off: the stage shows no hand of its own.
   Open(

@@ -643,6 +643,20 @@ bool AnotherHand(const SpriteRenderer& ours) {
   return false;
 }
 
+/// The tag of a picture that a tool shows only while it works, where its work lands.
+constexpr std::string_view kJet = "Jet";
+
+/// Adds a tool's pictures so tagged that it does not show now.
+void AddJets(const Object& tool, std::vector<Ref<SpriteRenderer>>& pictures) {
+  for (int i = 0; i < tool.ChildCount(); ++i) {
+    const Ref<Object> child = tool.Child(i);
+    if (child->tag == kJet && !child->ActiveInHierarchy()) {
+      if (const Ref<SpriteRenderer> picture = child->Get<SpriteRenderer>()) pictures.push_back(picture);
+    }
+    AddJets(*child, pictures);
+  }
+}
+
 /// Gives a part of the guide's copy the pose of a picture in the world, about a point: its turn, and its size
 /// along each of its own sides, which are mirrored where the picture stands under a mirrored holder.
 void PoseAs(Object& part, const Object& picture, Vec3 about) {
@@ -856,6 +870,11 @@ void Guide::Show(Lesson lesson) {
   const Object& tool = drag->object();
   std::vector<Ref<SpriteRenderer>> pictures;
   tool.Collect(pictures);
+  // What the tool shows only at work, such as the flosser's jet, marks where its work lands: the copy shows
+  // it as the tool is then held, above the tool.
+  int order = 0;
+  for (const Ref<SpriteRenderer>& picture : pictures) order = std::max(order, picture->order);
+  AddJets(tool, pictures);
   for (const Ref<SpriteRenderer>& picture : pictures) {
     if (!picture->sprite || picture->color.a <= 0) continue;
     const Object& from = picture->object();
@@ -864,7 +883,7 @@ void Guide::Show(Lesson lesson) {
     SpriteRenderer& copy = part.Add<SpriteRenderer>();
     copy.sprite = picture->sprite;
     copy.flip_y = picture->flip_y;
-    copy.order = picture->order;
+    copy.order = from.tag == kJet ? order + 1 : picture->order;
     copy.color = picture->color;
     ghost_parts_.emplace_back(&copy, picture->color.a);
   }
