@@ -25,8 +25,11 @@ void ToolRest::Wait(const Ref<ToolDrag>& drag) {
     rest_ = tool_->Position();
     held_ = object().LocalPosition();
   } else if (each_wait_) {
-    if (drag.Get() != drag_.Get())
+    if (drag.Get() != drag_.Get()) {
       held_ = object().Parent()->WorldToLocal(object().Position() + *rest_ - tool_->Position());
+    } else if (goes_home_ && !drag->Held() && !drag->AtHome()) {
+      drag->GoHome();
+    }
     MoveLocal(object(), held_, seconds_).Eased(Ease::kLinear);
   }
   drag_ = drag;

@@ -14,7 +14,9 @@ class ToolDrag;
 /// waits once more, while its drag lets it follow the pointer, the frame takes it in `Seconds` to where it
 /// first waited. A drag given anew where the stage has left the tool, as beside a blob it has filled, has its
 /// home there, which the frame carries to that first place; a drag only held still while the tool worked has
-/// kept its home, and the frame goes back aside.
+/// kept its home, and the frame goes back aside, leaving the tool beside its work. With `Home` too, such a
+/// tool jumps home as if let go there, to wait where it first waited; one that the player still holds stays
+/// in hand until it is let go.
 class ToolRest : public Component {
  public:
   void Describe(Schema& schema) override {
@@ -22,6 +24,7 @@ class ToolRest : public Component {
     schema.Field("Aside", aside_);
     schema.Field("Seconds", seconds_);
     schema.Optional("EachWait", each_wait_);
+    schema.Optional("Home", goes_home_);
   }
 
   void Start() override;
@@ -33,7 +36,7 @@ class ToolRest : public Component {
   Ref<Object> tool_;
   Vec3 aside_{};
   float seconds_ = 0.6f;
-  bool each_wait_ = false;
+  bool each_wait_ = false, goes_home_ = false;
   Vec3 home_{};
   /// Where the tool first waited, in the world, and where the frame holds it for the drag it waits with.
   std::optional<Vec3> rest_;
