@@ -1092,6 +1092,38 @@ TEST_F(GuideTest, ThePimpleToolsComeToEachPimpleAndGoOffTheEyes) {
   }
 }
 
+TEST_F(GuideTest, TheRockStarsPinStandsAsItIsDrawnWhereEachWaitsAndLeansAsItIsTaken) {
+  // His rig is turned for the pin's lean as it pricks; while each pin waits untouched, its rest turns the
+  // rig back so that the pin stands upright where the first one did, and as it is taken it leans again.
+  OpenStage("RockStar", 0, {"FaceWash"}, {"SmallPop"});
+  const auto angle = [](const Ref<Object>& tool) {
+    const Vec3 across = tool->Rotation() * Vec3(1, 0, 0);
+    return glm::degrees(std::atan2(across.y, across.x));
+  };
+  std::optional<Vec3> rest;
+  for (int pricked = 0; pricked < 2; ++pricked) {
+    for (float waited = 0; waited < 4 && !At<ToolDrag>("SmallPop/PinTool"); waited += kStep) Steps();
+    Pass(0.4f);
+    const Ref<Object> pin = At("SmallPop/PinTool");
+    const Ref<ToolDrag> drag = At<ToolDrag>("SmallPop/PinTool");
+    ASSERT_TRUE(drag) << pricked;
+    EXPECT_NEAR(angle(pin), 0, 0.5f) << pricked;
+    if (!rest) rest = pin->Position();
+    EXPECT_THAT(pin->Position(), IsAt(rest->x, rest->y)) << pricked;
+
+    const Vec3 pimple = drag->Job().targets().front();
+    Grab("SmallPop/PinTool");
+    DragTo(mix(*rest, pimple, 0.3f));
+    Pass(0.4f);
+    EXPECT_NEAR(angle(pin), -33, 0.5f) << pricked;
+    for (int step = 4; step <= 20 && At<ToolDrag>("SmallPop/PinTool"); ++step)
+      DragTo(mix(*rest, pimple, step / 20.f));
+    Release();
+    EXPECT_FALSE(At<ToolDrag>("SmallPop/PinTool")) << pricked;
+    Pass(3.5f);
+  }
+}
+
 TEST_F(GuideTest, TheFestivalGoersPliersHoldTheirCottonOnEachGrazeOffHerEyesAndWholeOnTheScreen) {
   // Their rings lie up and to the right of the cotton: over her hair from the graze on her brow, beside her
   // eye from the one on her cheek, and within the screen there, where the player takes hold of them.

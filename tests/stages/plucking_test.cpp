@@ -288,6 +288,38 @@ TEST_F(PluckingTest, AToolRestHoldsTheTubeAsideAgainBesideEachBlobOnlyWhereItIsT
   }
 }
 
+TEST_F(PluckingTest, AToolRestThatTakesItHomeSendsTheTubeLeftAtEachBlobBackToItsRestUnlessItIsHeld) {
+  Open(Rig(
+      "maggots", "holes", "template: ailments/maggots",
+      "MaggotsController: {Maggots_List: [Ail/Hole1/Maggot], Cream_List: [Ail/Hole1/Cream, Ail/Hole2/Cream, "
+      "Ail/Hole3/Cream]}, override: {TubeRest: {pos: [0.5, 0], ToolRest: {Tool: Tube, Aside: [0, -1], "
+      "Seconds: 0.2, EachWait: true, Home: true}}}"));
+  Use("Rig/Clipper", "Ail/Hole1");
+  const Ref<Object> tube = At("Rig/TubeRest/Tube");
+  while (!HasDrag(tube->Path())) Steps();
+  const Vec3 rest = tube->Position();
+
+  // Let go on the blob, it goes back to wait where it first waited.
+  Use(tube->Path(), "Ail/Hole1");
+  Pass(2.3f);
+  EXPECT_THAT(tube->Position(), IsAt(rest.x, rest.y));
+  EXPECT_THAT(At("Rig/TubeRest")->LocalPosition(), IsAt(0.5f, -1));
+
+  // Held through its work, it stays in hand until it is let go.
+  Grab(tube->Path());
+  const Vec3 next = At("Ail/Hole2")->Position();
+  DragTo(next);
+  Pass(2.3f);
+  EXPECT_THAT(tube->Position(), IsAt(next.x, next.y));
+  Release();
+  Pass(0.4f);
+  EXPECT_THAT(tube->Position(), IsAt(rest.x, rest.y));
+
+  Use(tube->Path(), "Ail/Hole3");
+  Pass(4);
+  EXPECT_TRUE(Done());
+}
+
 TEST_F(PluckingTest, AStitchTakesOneStrokeOfMorePointsThanTheCount) {
   Open(Rig("stitches", "cut", "template: ailments/cut", "StitchesController: {DirectStitch: true}"));
   Pass(0.6f);

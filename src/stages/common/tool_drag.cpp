@@ -1,5 +1,7 @@
 #include "stages/common/tool_drag.h"
 
+#include <cmath>
+
 #include "shell/game_manager.h"
 #include "shell/sound_manager.h"
 
@@ -51,6 +53,7 @@ void ToolDrag::Start() {
 }
 
 void ToolDrag::OnPress() {
+  held_ = true;
   // Caught on its way home, it stays in the hand rather than flying on, working where it passes.
   StopGoingHome();
   offset = object().Position() - PointerInWorld();
@@ -79,15 +82,25 @@ void ToolDrag::OnDrag() {
 }
 
 void ToolDrag::OnRelease() {
+  held_ = false;
   if (job_.returns_if && !*job_.returns_if) return;
+  GoHome();
+  if (style_.sets_clicked) GameManager::Clicked = false;
+  Tell(job_.on_release);
+}
+
+bool ToolDrag::AtHome() const {
+  return distance(object().LocalPosition(), Pos) < 1e-3f &&
+         std::abs(object().LocalAngle() - home_angle_) < 0.1f;
+}
+
+void ToolDrag::GoHome() {
   home_jump_ = JumpLocal(object(), Pos, {.power = style_.home_power, .seconds = 0.3f}).Then(this, [this] {
     RestoreOrders();
     Tell(job_.on_home);
   });
   // A tool that its stage has turned at its work, and left to the player, goes home as it stood.
   if (object().LocalAngle() != home_angle_) home_turn_ = Turn(object(), home_angle_, 0.3f);
-  if (style_.sets_clicked) GameManager::Clicked = false;
-  Tell(job_.on_release);
 }
 
 bool ToolDrag::InReach(Vec3 target) {

@@ -76,6 +76,12 @@ class ToolDrag : public PointerTarget {
 
   const ToolJob& Job() const { return job_; }
   bool Follows() const { return !job_.follows_if || *job_.follows_if; }
+  /// Whether the player holds the tool: from its press until the pointer is let go, even while it is at work.
+  bool Held() const { return held_; }
+  /// Whether the tool stands where it was handed over, as it stood then.
+  bool AtHome() const;
+  /// The jump home of a tool let go short of its work.
+  void GoHome();
   /// Measures the straight line from the tool, and tests it against the job's reach.
   bool InReach(Vec3 target);
   /// Puts the tool back at its own sorting order, and with `RestoreOrders` its first child too.
@@ -112,6 +118,7 @@ class ToolDrag : public PointerTarget {
   float Dis = 0;
   /// The tool's angle as it stood when the drag started.
   float home_angle_ = 0;
+  bool held_ = false;
   Ref<Tween> home_jump_, home_turn_;
 };
 
