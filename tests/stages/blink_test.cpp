@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/render/mask.h"
 #include "stages/common/tool_drag.h"
 #include "support/stage_test.h"
@@ -44,18 +46,22 @@ TEST_F(BlinkTest, AClosedLidWearsTheMakeUpOfTheOpenOneAsChosenAndOnceItIsPainted
   EXPECT_EQ(lashes->color.a, 0);
 }
 
-TEST_F(BlinkTest, HalfShutTheOpenLashesKeepAboutTheirLength) {
-  // Squeezed much further before the shut lids take over, they show as stubs under a hairline of liner.
+TEST_F(BlinkTest, HalfShutTheOpenLidsAreSeenToFallAndTheirLashesKeepAboutTheirLength) {
+  // Squeezed to half before the shut lids take over, the lashes show as stubs under a hairline of liner;
+  // squeezed by only a quarter, the lids hardly seem to move before they are shut.
   const Ref<Object> lashes = At("Pilot/Eyes/LashesR");
   int half_shut = 0;
+  float least = 1;
   Pass(3.5f);
   for (int frame = 0; frame < 30; ++frame, Steps()) {
     if (At("Pilot/Eyes/Shut")->ActiveInHierarchy()) continue;
     const float squeeze = lashes->WorldScale().y / lashes->WorldScale().x;
     if (squeeze < 0.99f) ++half_shut;
-    EXPECT_GT(squeeze, 0.7f) << "frame " << frame;
+    least = std::min(least, squeeze);
+    EXPECT_GT(squeeze, 0.55f) << "frame " << frame;
   }
   EXPECT_GE(half_shut, 4);
+  EXPECT_LT(least, 0.7f);
 }
 
 TEST_F(BlinkTest, UnderTheLatherAShutLidWearsFoamThatSwellsAndIsRinsedWithIt) {
