@@ -899,6 +899,30 @@ TEST_F(GuideTest, TheLadysWormTweezersCopyReachesTheFirstWormWholeOnTheScreen) {
   EXPECT_LT(nearest, 0.1f);
 }
 
+TEST_F(GuideTest, ATweezersThatBobsAsItWaitsIsStillCarriedToItsWork) {
+  // Waiting, a tool may drift a little as it settles or bobs: the hand goes on carrying its copy to the
+  // first worm rather than starting again, pressing, at every look.
+  OpenStage("LadyChar", 1.5f, {"StitchesFrame/Stitches"}, {"EyeWorm"});
+  Pass(2);
+  Grab("EyeWorm/CutterRest/Cutter");
+  DragTo(At("Lady/Ailments/Worms/Lump")->Position());
+  Release();
+  const std::string tool = "EyeWorm/ClipperRest/Clipper";
+  for (float waited = 0; waited < 12 && !(At<ToolDrag>(tool) && At<ToolDrag>(tool)->Follows());
+       waited += kStep)
+    Steps();
+  Object& tweezers = *At(tool);
+  const Vec3 home = tweezers.LocalPosition();
+  const Vec3 worm = At<ToolDrag>(tool)->Job().targets().front();
+  const Ref<Object> ghost = At("Level/Guide/Ghost");
+  float nearest = 999;
+  for (float time = 0; time < 4; time += kStep, Steps()) {
+    tweezers.SetLocalPosition(home + Vec3(0, 0.005f * std::sin(time * 6), 0));
+    if (Shown()) nearest = std::min(nearest, distance(Vec2(ghost->Position()), Vec2(worm)));
+  }
+  EXPECT_LT(nearest, 0.1f);
+}
+
 TEST_F(GuideTest, TheLadiesShardTweezersAreShownOffTheLipsAndGripTheShardWithASmallTurn) {
   // Brought to the shard, the tweezers turn to grip it: waiting leaning about as they grip, their handle
   // stays under the finger that brought them rather than swinging round. The silver-haired lady's shard lies

@@ -20,10 +20,13 @@ constexpr std::string_view kHair = "right: R, left: L, ghost: characters/rock-st
 /// Plays the real rigs, with the cards' reports made by hand.
 class PaintingTest : public StageTest {
  protected:
-  /// Places a rig named `Rig` over the sprites `R`, `L` and `Plain`, and starts it.
+  /// Places a rig named `Rig` over the sprites `R`, with the shade of what is still to paint, `L` and
+  /// `Plain`, and starts it.
   void Place(std::string_view rig, std::string_view with, const std::string& scene = "Fixture") {
     Open(fmt::format(R"(
-R: {{sprite: characters/witch/shadow-r-2}}
+R:
+  sprite: characters/witch/shadow-r-2
+  children: {{Unpainted: {{template: stages/parts/shade, with: {{sprite: characters/witch/shadow-r-2, order: 0}}}}}}
 L: {{sprite: characters/witch/shadow-l-2, active: {}}}
 Plain: {{sprite: characters/witch/brow-r}}
 Eyes: {{template: characters/blink}}
@@ -323,32 +326,37 @@ TEST_F(PaintingTest, ACarefulStrokeAlongTheLashLineOutToTheWingEndsACloseUpLiner
   // and out to the tip of the liner's wing, slowly, at about 75 screen pixels a second: a line that is
   // shorter than a few texels of the card in a frame paints nothing, so the liner's picture is fine enough
   // for such a stroke, and its brush broad enough to reach from there what the liner adds above the line.
+  // Till then, the wing that the card counts shows dimly on the bare skin, in the shape of the liner chosen.
   struct Case {
-    const char* scene;
+    const char *scene, *who, *character;
     /// Corners of the way, in the units of the character's art.
     std::vector<Vec2> way;
   };
-  for (const auto& [scene, way] : {Case{"Alexa2",
-                                        {{42, -35},
-                                         {50, -54},
-                                         {65, -70},
-                                         {86, -81},
-                                         {112, -86},
-                                         {137, -85},
-                                         {162, -79},
-                                         {182, -74},
-                                         {200, -65},
-                                         {230, -88}}},
-                                   Case{"LadyChar2",
-                                        {{43, -38},
-                                         {52, -57},
-                                         {70, -72},
-                                         {96, -82},
-                                         {126, -85},
-                                         {157, -81},
-                                         {183, -72},
-                                         {201, -70},
-                                         {231, -93}}}}) {
+  for (const auto& [scene, who, character, way] : {Case{"Alexa2",
+                                                        "alexa",
+                                                        "Alexa",
+                                                        {{42, -35},
+                                                         {50, -54},
+                                                         {65, -70},
+                                                         {86, -81},
+                                                         {112, -86},
+                                                         {137, -85},
+                                                         {162, -79},
+                                                         {182, -74},
+                                                         {200, -65},
+                                                         {230, -88}}},
+                                                   Case{"LadyChar2",
+                                                        "lady-char",
+                                                        "Lady",
+                                                        {{43, -38},
+                                                         {52, -57},
+                                                         {70, -72},
+                                                         {96, -82},
+                                                         {126, -85},
+                                                         {157, -81},
+                                                         {183, -72},
+                                                         {201, -70},
+                                                         {231, -93}}}}) {
     SCOPED_TRACE(scene);
     Scenes().Load(scene);
     Steps(2);
@@ -361,6 +369,27 @@ TEST_F(PaintingTest, ACarefulStrokeAlongTheLashLineOutToTheWingEndsACloseUpLiner
     const auto world = [&](Vec2 art) {
       return Vec3(liner.LocalToWorld() * glm::vec4((art.x - 110) / 100, (-55 - art.y) / 100, 0, 1));
     };
+    const Ref<SpriteRenderer> shade =
+        At<SpriteRenderer>(fmt::format("{}/Eyes/RightMakeup/Makeup1/LinerR/Unpainted", character));
+    const auto shades = [&](Vec2 art) {
+      const Vec2 local(shade->object().WorldToLocal(world(art)));
+      const Rect& rect = shade->sprite->rect;
+      if (shade->color.a < 0.25f || shade->order >= liner.Get<SpriteRenderer>()->order ||
+          !rect.Contains(local))
+        return false;
+      const Plane& alpha = Assets().AlphaOf(shade->sprite);
+      const glm::ivec2 texel((local - rect.min) / rect.Size() * Vec2(alpha.width - 1, alpha.height - 1));
+      return alpha.At(texel.x, texel.y) > 127;
+    };
+    const Vec2 wing = glm::mix(way[way.size() - 2], way.back(), 0.7f);
+    EXPECT_TRUE(shades(wing));
+    // The grid's choice, with a wing of another shape, shows in its stead.
+    const Sprite chosen = liner.Get<SpriteRenderer>()->sprite;
+    liner.Get<SpriteRenderer>()->sprite = Assets().FindSprite(fmt::format("characters/{}/liner-r-2", who));
+    Steps();
+    EXPECT_EQ(shade->sprite, liner.Get<SpriteRenderer>()->sprite);
+    liner.Get<SpriteRenderer>()->sprite = chosen;
+    Steps();
     Grab("EyeLiner/Brush");
     DragTo(world(way.front()));
     constexpr float kPerFrame = 0.5f;
@@ -371,6 +400,8 @@ TEST_F(PaintingTest, ACarefulStrokeAlongTheLashLineOutToTheWingEndsACloseUpLiner
     }
     Release();
     EXPECT_FALSE(progress->OnProgress.HasListeners()) << progress->GetProgress();
+    Pass(0.6f);
+    EXPECT_EQ(shade->color.a, 0);
   }
 }
 

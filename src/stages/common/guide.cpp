@@ -30,6 +30,9 @@ struct Learnt {
 };
 Static<Learnt> learnt;
 
+/// Whether a tool has gone somewhere else, and not only drifted as it settles or bobs where it waits.
+bool Moved(Vec3 from, Vec3 to) { return distance(Vec2(from), Vec2(to)) > Guide::kDrift; }
+
 /// One round of the hand, in seconds: it comes in and presses, carries the tool over, rubs or holds, and
 /// goes. A rub along a way lasts as long as two passes over it, or as its work takes, if either is longer.
 constexpr float kPress = 0.3f, kCarry = 0.9f, kRub = 1.5f, kHold = 0.4f, kLeave = 0.3f, kPause = 0.4f;
@@ -837,7 +840,7 @@ void Guide::Update() {
     if (AnotherHand(*Hand)) return Stop();
     // A tool that has moved on is shown afresh once it rests.
     if (shown_ && (!shown_->worker || (dynamic_cast<const ToolDrag*>(shown_->worker.Get()) &&
-                                       shown_->worker->object().Position() != shown_->place)))
+                                       Moved(shown_->place, shown_->worker->object().Position()))))
       Stop();
     if (!shown_) {
       std::optional<Lesson> lesson = Waiting(Find(), elapsed);
@@ -895,9 +898,12 @@ std::optional<Guide::Lesson> Guide::Waiting(std::vector<Lesson> lessons, float e
   for (const Lesson& lesson : lessons) {
     const Vec3 place = lesson.worker->object().Position();
     const auto was = std::ranges::find_if(resting_, [&](const Rest& rest) {
-      return rest.worker.Get() == lesson.worker.Get() && rest.place == place;
+      return rest.worker.Get() == lesson.worker.Get() && !Moved(rest.place, place);
     });
-    resting.push_back({lesson.worker, place, was == resting_.end() ? 0 : was->rested + elapsed});
+    if (was == resting_.end())
+      resting.push_back({lesson.worker, place});
+    else
+      resting.push_back({lesson.worker, was->place, was->rested + elapsed});
   }
   resting_ = std::move(resting);
   for (std::size_t i = 0; i < lessons.size(); ++i) {

@@ -26,6 +26,8 @@ class Guide : public Component {
   static constexpr float kFirstWait = 0.5f, kReminderWait = 3;
   /// How often it looks for a tool that waits.
   static constexpr float kGlance = 0.25f;
+  /// How far, in world units, a waiting tool may drift as it settles or bobs and still be where it was.
+  static constexpr float kDrift = 0.02f;
 
   void Describe(Schema& schema) override;
   void Start() override;
@@ -51,7 +53,7 @@ class Guide : public Component {
     /// Where the finger may go as it rubs, for the copy of the tool that it carries to be seen whole.
     std::optional<Rect> room;
   };
-  /// A tool that waits: where it was at the last look, and for how long it has been there.
+  /// A tool that waits: where it came to rest, and for how long it has been there.
   struct Rest {
     Ref<Component> worker;
     Vec3 place;

@@ -7,12 +7,17 @@ void Likeness::Describe(Schema& schema) {
   schema.Field("of", of);
   schema.Optional("suffix", suffix);
   schema.Optional("sized", sized);
+  schema.Optional("shade", shade);
 }
 
 void Likeness::LateUpdate() {
   // The other may go with its stage, as the lather does.
   if (!of || !of->sprite || !of->Running()) {
     sprite = nullptr;
+    return;
+  }
+  if (shade) {
+    sprite = of->sprite;
     return;
   }
   color = of->color;
