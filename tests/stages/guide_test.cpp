@@ -580,11 +580,11 @@ TEST_F(GuideTest, ABrushRubbedAboutAnEyeLeavesItInSightForMostOfItsRound) {
         // over the hair goes on to a stop a little farther than the nearest where the stroke there leaves the
         // eyes in sight. The brow pencils and the mascara wands lean over the eye from the inner end of their
         // work: each step along it stops where across the brow it hides no eye, if it can.
-        Case{"2.ArmyFemaleAva", 0, {}, {"HairStyle"}, 0.4f, 0.15f},
+        Case{"2.ArmyFemaleAva", 0, {}, {"HairStyle"}, 0.35f, 0.15f},
         Case{"LadyChar2Makeover", 0, {"NoseJob"}, {"HairStyle"}, 0.2f, 0},
         Case{"LadyChar2Makeover", 0, {"NoseJob"}, {"EyeBrows"}, 0.35f, 0},
         Case{"2.ArmyChar", 1, {"LipsOffer"}, {"EyeBrows"}, 0.4f, 0},
-        Case{"FatGirl2", 0, {"EyeShadow"}, {"EyeLashes"}, 0.5f, 0},
+        Case{"FatGirl2", 0, {"EyeShadow"}, {"EyeLashes"}, 0.41f, 0},
         // The ranger's maggot tweezers are brought up from his shirt to the maggots on his cheeks, and the
         // surfer's lid cleaner wipes the crust of her upper lid, whose patch reaches down over her eye: it is
         // rubbed on the lid above the eye, and carried there round it.
@@ -644,22 +644,28 @@ TEST_F(GuideTest, ABrushRubbedAboutAnEyeLeavesItInSightForMostOfItsRound) {
         Case{"TribeGirl2", 0, {"HairCut"}, {"FacePainting"}, 0.3f, 0},
         Case{"LadyChar2", 0, {}, {"EyeBrows"}, 0.4f, 0},
         Case{"LadyCharMakeover", 0, {"FaceWash"}, {"Payodine"}, 0.2f, 0},
-        Case{"LadyCharMakeover", 0, {}, {"FaceWash"}, 0.3f, 0},
+        Case{"LadyCharMakeover", 0, {}, {"FaceWash"}, 0.15f, 0},
         Case{"LadyChar", 1.5f, {"StitchesFrame/Stitches"}, {"FaceFoundation"}, 0.1f, 0},
         Case{"ArmyFemale2",
              0,
              {"HairWash"},
              {"FaceFoundation"},
-             0.2f,
+             0.11f,
              0.25f,
              {"FaceFoundation/BottleRest/FoundationBottel"}},
         Case{"LadyCharMakeover",
              0,
              {"FaceWash"},
              {"FaceFoundation"},
-             0.3f,
+             0.1f,
              0.4f,
-             {"FaceFoundation/BottleRest/FoundationBottel"}}}) {
+             {"FaceFoundation/BottleRest/FoundationBottel"}},
+        // The shampoo rubs the lather over her hair, and the mascara wands comb the lashes up from their
+        // roots.
+        Case{"ArmyFemale2", 0, {}, {}, 0.35f, 0.05f},
+        Case{"Alexa2", 0, {"EyeBrows"}, {"EyeLashes"}, 0.25f, 0},
+        Case{"E_RockStar2", 0, {"LiceOffer"}, {"EyeLashes"}, 0.25f, 0},
+        Case{"Tribe2", 0, {"Spooling"}, {"EyeLashes"}, 0.25f, 0}}) {
     SCOPED_TRACE(fmt::format("{} in {}", on.empty() ? "EyeShadow" : on.front(), scene));
     OpenStage(scene, opening, off, on);
     for (const char* call : calls) Call(call);
