@@ -532,8 +532,10 @@ TEST_F(GuideTest, TheRangersTattooShowsWhatIsToBeDrawnBeforeTheMachineIsTaken) {
 TEST_F(GuideTest, ABrushRubbedAboutAnEyeLeavesItInSightForMostOfItsRound) {
   // The shadow brushes lean up and to the right of their heads, over the brow as they paint the upper lid,
   // and the hand holds them where it hides the eyes least; the liner's pen leans down, and the hand holds it
-  // below the eye. What is timed is how long the copy and the hand hide the middle of an eye in one round,
-  // once the tools `before` are brought to their work, after the `calls` that start the stage.
+  // below the eye; the lady's and the round girl's mascara wands are held flipped, up and to the right of
+  // their bristles, over the brow and temple. What is timed is how long the copy and the hand hide the middle
+  // of an eye in one round, once the tools `before` are brought to their work, after the `calls` that start
+  // the stage.
   struct Case {
     const char* scene;
     float opening;
@@ -550,13 +552,18 @@ TEST_F(GuideTest, ABrushRubbedAboutAnEyeLeavesItInSightForMostOfItsRound) {
         Case{"Alexa2", 0, {"EyeBrows"}, {"EyeShadow"}, 0.4f, 0.5f},
         Case{"E_RockStar2", 0, {"LiceOffer"}, {"EyeShadow"}, 0.4f, 0.5f},
         Case{"Tribe2", 0, {"Spooling"}, {"EyeShadow"}, 0.4f, 0.5f},
-        // The liner's point goes along the lash line over the top of the iris, and may hide a little of it.
+        // The liner's point goes along the lash line over the top of the iris, and may hide a little of it;
+        // so do the wands of the close-ups, which lean down. The flipped wands lie out over the brow.
         Case{"LadyChar2", 0, {"EyeBrows"}, {"EyeLiner"}, 0.4f, 0},
         Case{"Alexa2", 0, {"EyeBrows"}, {"EyeLiner"}, 0.4f, 0},
-        // The rock star's pencil and the lady's mascara lean over an eye from part of their work: each round
-        // sets off from the end of its way that passes that part the fewest times.
+        Case{"Alexa2", 0, {"EyeBrows"}, {"EyeLashes"}, 0.25f, 0},
+        Case{"E_RockStar2", 0, {"LiceOffer"}, {"EyeLashes"}, 0.25f, 0},
+        Case{"Tribe2", 0, {"Spooling"}, {"EyeLashes"}, 0.25f, 0},
+        Case{"LadyChar2Makeover", 0, {"NoseJob"}, {"EyeLashes"}, 0.05f, 0},
+        Case{"FatGirl2", 0, {"EyeShadow"}, {"EyeLashes"}, 0.05f, 0},
+        // The rock star's pencil leans over an eye from part of its work: each round sets off from the end of
+        // its way that passes that part the fewest times.
         Case{"RockStar2", 1, {"HairPaint"}, {"EyeBrows"}, 0.6f, 0.5f},
-        Case{"LadyChar2Makeover", 0, {"NoseJob"}, {"EyeLashes"}, 0.6f, 0.5f},
         // The ranger's scissors lie out to the right of their points, over his brow as they cut his fringe.
         Case{"2.ArmyChar", 1, {"LipsOffer"}, {"HairCut"}, 0.2f, 0.1f},
         // The sponges and the guard's scissors work his forehead too, where a hand pointing up from below
@@ -578,13 +585,12 @@ TEST_F(GuideTest, ABrushRubbedAboutAnEyeLeavesItInSightForMostOfItsRound) {
         Case{"2.SovietSoldier", 0, {"PlasterOffer"}, {"HairCut"}, 0.45f, 0.2f},
         // The dryers blow up into the hair from below it, over the eyes from the fringe above them: the way
         // over the hair goes on to a stop a little farther than the nearest where the stroke there leaves the
-        // eyes in sight. The brow pencils and the mascara wands lean over the eye from the inner end of their
-        // work: each step along it stops where across the brow it hides no eye, if it can.
-        Case{"2.ArmyFemaleAva", 0, {}, {"HairStyle"}, 0.4f, 0.15f},
+        // eyes in sight. The brow pencils lean over the eye from the inner end of their work: each step along
+        // it stops where across the brow it hides no eye, if it can.
+        Case{"2.ArmyFemaleAva", 0, {}, {"HairStyle"}, 0.35f, 0.15f},
         Case{"LadyChar2Makeover", 0, {"NoseJob"}, {"HairStyle"}, 0.2f, 0},
         Case{"LadyChar2Makeover", 0, {"NoseJob"}, {"EyeBrows"}, 0.35f, 0},
         Case{"2.ArmyChar", 1, {"LipsOffer"}, {"EyeBrows"}, 0.4f, 0},
-        Case{"FatGirl2", 0, {"EyeShadow"}, {"EyeLashes"}, 0.5f, 0},
         // The ranger's maggot tweezers are brought up from his shirt to the maggots on his cheeks, and the
         // surfer's lid cleaner wipes the crust of her upper lid, whose patch reaches down over her eye: it is
         // rubbed on the lid above the eye, and carried there round it.
@@ -644,22 +650,24 @@ TEST_F(GuideTest, ABrushRubbedAboutAnEyeLeavesItInSightForMostOfItsRound) {
         Case{"TribeGirl2", 0, {"HairCut"}, {"FacePainting"}, 0.3f, 0},
         Case{"LadyChar2", 0, {}, {"EyeBrows"}, 0.4f, 0},
         Case{"LadyCharMakeover", 0, {"FaceWash"}, {"Payodine"}, 0.2f, 0},
-        Case{"LadyCharMakeover", 0, {}, {"FaceWash"}, 0.3f, 0},
+        Case{"LadyCharMakeover", 0, {}, {"FaceWash"}, 0.15f, 0},
         Case{"LadyChar", 1.5f, {"StitchesFrame/Stitches"}, {"FaceFoundation"}, 0.1f, 0},
         Case{"ArmyFemale2",
              0,
              {"HairWash"},
              {"FaceFoundation"},
-             0.2f,
+             0.11f,
              0.25f,
              {"FaceFoundation/BottleRest/FoundationBottel"}},
         Case{"LadyCharMakeover",
              0,
              {"FaceWash"},
              {"FaceFoundation"},
-             0.3f,
+             0.1f,
              0.4f,
-             {"FaceFoundation/BottleRest/FoundationBottel"}}}) {
+             {"FaceFoundation/BottleRest/FoundationBottel"}},
+        // The pilot's shampoo rubs the lather over her hair.
+        Case{"ArmyFemale2", 0, {}, {}, 0.35f, 0.05f}}) {
     SCOPED_TRACE(fmt::format("{} in {}", on.empty() ? "EyeShadow" : on.front(), scene));
     OpenStage(scene, opening, off, on);
     for (const char* call : calls) Call(call);

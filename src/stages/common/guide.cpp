@@ -508,6 +508,17 @@ std::vector<Vec3> WayOver(std::vector<Vec3> points, Vec3 from, std::optional<flo
         if (round) leg.insert(leg.begin(), *round);
       }
     }
+    if (hidden_along && !way.empty()) {
+      // Its last stroke bends below or above an eye that it still hides, where that hides it for less of the
+      // way and keeps to the work.
+      const Vec3 last = leg.size() > 1 ? leg[leg.size() - 2] : at, to = leg.back();
+      const Clear bends = [&](Vec3 by) {
+        return (!clear || clear(by)) && (!work || (work->Keeps(last, by) && work->Keeps(by, to)));
+      };
+      if (const std::optional<Vec3> bend = CarryRound(last, to, hidden_along, bends);
+          bend && hidden_along(last, *bend) + hidden_along(*bend, to) < hidden_along(last, to))
+        leg.insert(leg.end() - 1, *bend);
+    }
     way.insert(way.end(), leg.begin(), leg.end());
     gone_over.push_back(leg.back());
     std::erase(stops, leg.back());
