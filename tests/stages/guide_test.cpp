@@ -656,7 +656,7 @@ TEST_F(GuideTest, ABrushRubbedAboutAnEyeLeavesItInSightForMostOfItsRound) {
              0,
              {"HairWash"},
              {"FaceFoundation"},
-             0.11f,
+             0.12f,
              0.25f,
              {"FaceFoundation/BottleRest/FoundationBottel"}},
         Case{"LadyCharMakeover",
