@@ -485,12 +485,15 @@ std::vector<Vec2> MiddleOf(const RubmaskAsset::Rubmask& card) {
 }
 
 TEST_F(PaintingTest, OneCarefulPassAlongTheMiddleOfTheWorkPaintsIt) {
-  // The working point goes once along the middle of each card the stage paints, slowly, at about 150 screen
-  // pixels a second: the band that the brush paints is as broad as the bristles, the jet or the sponge that
-  // is seen to pass, and that covers the work.
+  // The working point goes once along the middle of each card that the stage paints or rubs, slowly, at about
+  // 150 screen pixels a second: the band that the brush paints is as broad as the bristles, the jet or the
+  // sponge that is seen to pass, and that covers the work.
   const struct {
+    /// `first` is the stage that the scene starts with, switched off for `rig`.
     std::string_view scene, first, rig;
   } stages[] = {
+      {"RockStar", "FaceWash", "DarkCircle"},
+      {"LadyCharMakeover", "FaceWash", "DarkCircle"},
       {"LadyChar", "Opening", "DarkCircle"},
       {"ArmyFemale2", "HairWash", "DarkCircle"},
   };
