@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "rubmask/rubmask.h"
 #include "stages/common/likeness.h"
 #include "stages/common/stage.h"
@@ -467,6 +470,101 @@ TEST_F(PaintingTest, TheTattooGuideShowsOnlyWhileTheMachineIsHeld) {
   Grab(tool->Path());
   PaintAll();
   EXPECT_FALSE(guide->object().ActiveSelf());
+}
+
+/// The way along the middle of what a card counts: its long axis cut into even slices, each stopped at the
+/// middle of the broadest run of counted texels across it.
+std::vector<Vec2> MiddleOf(const RubmaskAsset::Rubmask& card) {
+  const Plane& counted = card.CountedTexels();
+  std::vector<Vec2> points;
+  for (int y = 0; y < counted.height; y += 2)
+    for (int x = 0; x < counted.width; x += 2)
+      if (counted.At(x, y)) points.emplace_back(card.TexelToWorld(x, y));
+  const float gap = 3 * distance(Vec2(card.TexelToWorld(0, 0)), Vec2(card.TexelToWorld(2, 0)));
+  Vec2 mean{};
+  for (const Vec2 point : points) mean += point / static_cast<float>(points.size());
+  float xx = 0, xy = 0, yy = 0;
+  for (const Vec2 point : points) {
+    const Vec2 d = point - mean;
+    xx += d.x * d.x, xy += d.x * d.y, yy += d.y * d.y;
+  }
+  const float angle = std::atan2(2 * xy, xx - yy) / 2;
+  const Vec2 along(std::cos(angle), std::sin(angle)), across(-along.y, along.x);
+  float low = 1e9f, high = -1e9f;
+  for (const Vec2 point : points)
+    low = std::min(low, dot(point - mean, along)), high = std::max(high, dot(point - mean, along));
+  constexpr int kSlices = 12;
+  std::vector<Vec2> way;
+  for (int slice = 0; slice < kSlices; ++slice) {
+    const float from = low + (high - low) * static_cast<float>(slice) / kSlices,
+                to = low + (high - low) * static_cast<float>(slice + 1) / kSlices;
+    std::vector<float> crosses;
+    for (const Vec2 point : points)
+      if (const float u = dot(point - mean, along); u >= from && u <= to)
+        crosses.push_back(dot(point - mean, across));
+    if (crosses.empty()) continue;
+    std::ranges::sort(crosses);
+    std::pair<float, float> broadest{crosses[0], crosses[0]}, run = broadest;
+    for (const float v : crosses) {
+      run = v - run.second > gap ? std::pair{v, v} : std::pair{run.first, v};
+      if (run.second - run.first > broadest.second - broadest.first) broadest = run;
+    }
+    const float u = slice == 0 ? low : slice == kSlices - 1 ? high : (from + to) / 2;
+    way.push_back(mean + along * u + across * ((broadest.first + broadest.second) / 2));
+  }
+  return way;
+}
+
+TEST_F(PaintingTest, OneCarefulPassAlongTheMiddleOfTheWorkPaintsIt) {
+  // The working point goes once along the middle of each card that the stage paints or rubs, slowly, at about
+  // 150 screen pixels a second: the band that the brush paints is as broad as the bristles, the jet or the
+  // sponge that is seen to pass, and that covers the work.
+  const struct {
+    /// `first` is the stage that the scene starts with, switched off for `rig`.
+    std::string_view scene, first, rig;
+  } stages[] = {
+      {"RockStar", "FaceWash", "DarkCircle"},
+      {"LadyCharMakeover", "FaceWash", "DarkCircle"},
+      {"LadyChar", "Opening", "DarkCircle"},
+      {"ArmyFemale2", "HairWash", "DarkCircle"},
+  };
+  for (const auto& [scene, first, rig] : stages) {
+    SCOPED_TRACE(fmt::format("{} {}", scene, rig));
+    Scenes().Load(std::string(scene));
+    Steps(2);
+    if (!first.empty()) At(first)->SetActive(false);
+    At(rig)->SetActive(true);
+    std::vector<Ref<ToolDrag>> drags;
+    for (int steps = 0; drags.empty() && steps < 900; ++steps) {
+      Steps();
+      At(rig)->Collect(drags);
+    }
+    ASSERT_FALSE(drags.empty());
+    Pass(0.5f);
+    std::vector<Ref<RubmaskAsset::EraseProgress>> cards;
+    At(rig)->Collect(cards);
+    ASSERT_FALSE(cards.empty());
+    Ref<Object> tool = drags.at(0)->object();
+    const std::string path = tool->Path();
+    Grab(path);
+    for (const auto& card : cards) {
+      const Ref<Object> point = card->Card->BrushPos;
+      const auto bring = [&](Vec2 to) { DragTo(Vec3(to, 0) - (point->Position() - tool->Position())); };
+      const std::vector<Vec2> way = MiddleOf(*card->Card);
+      bring(way.front());
+      for (std::size_t i = 1; i < way.size(); ++i) {
+        const float pixels = distance(OnScreen(Vec3(way[i - 1], 0)), OnScreen(Vec3(way[i], 0)));
+        const int frames = std::max(1, static_cast<int>(pixels / 2.5f));
+        for (int frame = 1; frame <= frames; ++frame)
+          bring(glm::mix(way[i - 1], way[i], static_cast<float>(frame) / static_cast<float>(frames)));
+      }
+    }
+    Release();
+    for (const auto& card : cards)
+      EXPECT_FALSE(card->OnProgress.HasListeners())
+          << card->object().name << " left at " << card->GetProgress() << ", scratched "
+          << card->Card->IsScratched();
+  }
 }
 
 }  // namespace
