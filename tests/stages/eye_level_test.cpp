@@ -66,6 +66,28 @@ TEST_F(EyeLevelTest, TheEarBudComesAtAnEvenPaceActsWithinItsReachAndOtherwiseGoe
   EXPECT_FALSE(GameManager::Clicked);
 }
 
+TEST_F(EyeLevelTest, TheEarBudsCirclesTakeTheSlimeOffTheLensAndLoosenItAsTheyGo) {
+  Call("EyeCare.Start_Eye_treatment");
+  const Vec3 lens = At("Surfer/Contact")->Position();
+  Use("EyeCare/EarBud", "EyeCare/Marks/OnLens");
+  // The slime comes off onto the bud little by little while it circles, never all at once.
+  float slime = Alpha("Surfer/Contact/Slime"), largest_step = 0;
+  for (float waited = 0; !Draggable("EyeCare/LenseRest/ClipperLense") && waited < 8; waited += kStep) {
+    Steps();
+    const float now = Alpha("Surfer/Contact/Slime");
+    EXPECT_LE(now, slime + 1e-4f);
+    largest_step = std::max(largest_step, slime - now);
+    slime = now;
+    if (Alpha("EyeCare/EarBud/Stain") > 0.4f) {
+      EXPECT_LT(now, 0.75f);
+    }
+  }
+  EXPECT_EQ(slime, 0);
+  EXPECT_LT(largest_step, 0.05f);
+  // And the lens has slid off the iris onto the lower lid.
+  EXPECT_LT(At("Surfer/Contact")->Position().y, lens.y - 0.4f);
+}
+
 TEST_F(EyeLevelTest, TheLidCountsEntriesAndTheEleventhEndsItOnce) {
   Call("EyeCare.Start_Eye_treatment");
   Use("EyeCare/EarBud", "EyeCare/Marks/OnLens");

@@ -226,6 +226,46 @@ TEST_F(WashingTest, WoundHintsShowWhileThePliersAreHeld) {
   }
 }
 
+TEST_F(WashingTest, EveryGrazeStillToCleanKeepsARingWhileThePliersWait) {
+  // Whether any ring shows on a graze, as the stage's own or one that the level leaves there.
+  const auto ringed = [](const Object& graze) {
+    std::vector<Ref<SpriteRenderer>> pictures;
+    graze.Collect(pictures);
+    return std::ranges::any_of(pictures, [&](const Ref<SpriteRenderer>& picture) {
+      return &picture->object() != &graze && picture->object().ActiveInHierarchy() && picture->sprite &&
+             picture->sprite->name.find("ring") != std::string::npos && picture->color.a > 0.1f;
+    });
+  };
+  const struct {
+    const char *level, *first, *grazes;
+  } cases[] = {{"SovietSoldier", "HairWash", "Grazes"},
+               {"LadyCharMakeover", "FaceWash", "Lady/Grazes"},
+               {"TribeGirl", "PaintRemover", "TribeGirl/Grazes"},
+               {"E_RockStar", "FaceWash", "Singer/Ailments/Grazes"}};
+  for (const auto& [level, first, grazes_path] : cases) {
+    SCOPED_TRACE(level);
+    Scenes().Load(level);
+    Steps(2);
+    At(first)->SetActive(false);
+    At("Payodine")->SetActive(true);
+    for (int frame = 0; frame < 600 && !Draggable("Payodine/Plaier"); ++frame) Steps();
+    Pass(0.5f);
+    const Object& grazes = *At(grazes_path);
+    const Ref<Object> healed = grazes.Child(0);
+    Grab("Payodine/Plaier");
+    DragTo(healed->Position());
+    for (int frame = 0; frame < 200 && healed->ActiveInHierarchy() && Alpha(healed->Path()) > 0; ++frame)
+      MoveTo(Pointer().Position() + Vec2(frame % 2 ? 1 : -1, 0));
+    Steps(2);
+    Release();
+    Pass(0.5f);
+    ASSERT_TRUE(Draggable("Payodine/Plaier"));
+    EXPECT_FALSE(healed->ActiveInHierarchy() && ringed(*healed));
+    for (int child = 1; child < grazes.ChildCount(); ++child)
+      EXPECT_TRUE(ringed(*grazes.Child(child))) << grazes.Child(child)->Path();
+  }
+}
+
 TEST_F(WashingTest, TeethAreWorkedOnlyByAMovingToolForEachSetsNumberOfFrames) {
   const std::pair<std::string_view, int> cases[] = {{"teeth-clean", 102}, {"army/teeth-clean", 92}};
   for (const auto& [rig, rinses] : cases) {
