@@ -163,6 +163,20 @@ class GuideTest : public StageTest {
     return At<RubmaskAsset::EraseProgress>(std::string(stage) + "/Card");
   }
 
+  /// Opens the lady's lump with the cutter, and waits for the worm tweezers to be offered; says their name.
+  std::string OpenTheLadysWorms() {
+    OpenStage("LadyChar", 1.5f, {"StitchesFrame/Stitches"}, {"EyeWorm"});
+    Pass(2);
+    Grab("EyeWorm/CutterRest/Cutter");
+    DragTo(At("Lady/Ailments/Worms/Lump")->Position());
+    Release();
+    const std::string tool = "EyeWorm/ClipperRest/Clipper";
+    for (float waited = 0; waited < 12 && !(At<ToolDrag>(tool) && At<ToolDrag>(tool)->Follows());
+         waited += kStep)
+      Steps();
+    return tool;
+  }
+
   /// Waits for the hand, and says how long it took.
   std::optional<float> ShowsWithin(float seconds) {
     for (float waited = 0; waited < seconds; waited += kStep) {
@@ -881,15 +895,7 @@ TEST_F(GuideTest, TheLadysWormTweezersBroughtToTheirRingTakeEveryWorm) {
 TEST_F(GuideTest, TheLadysWormTweezersCopyReachesTheFirstWormWholeOnTheScreen) {
   // The first worm to take crawls out of her opened lump toward the right edge: the tweezers' copy is brought
   // right onto it, whole on the screen, rather than stopping short of it toward the screen.
-  OpenStage("LadyChar", 1.5f, {"StitchesFrame/Stitches"}, {"EyeWorm"});
-  Pass(2);
-  Grab("EyeWorm/CutterRest/Cutter");
-  DragTo(At("Lady/Ailments/Worms/Lump")->Position());
-  Release();
-  const std::string tool = "EyeWorm/ClipperRest/Clipper";
-  for (float waited = 0; waited < 12 && !(At<ToolDrag>(tool) && At<ToolDrag>(tool)->Follows());
-       waited += kStep)
-    Steps();
+  const std::string tool = OpenTheLadysWorms();
   ASSERT_TRUE(ShowsWithin(8));
   const Vec3 worm = At<ToolDrag>(tool)->Job().targets().front();
   const Ref<Object> ghost = At("Level/Guide/Ghost");
@@ -910,15 +916,7 @@ TEST_F(GuideTest, TheLadysWormTweezersCopyReachesTheFirstWormWholeOnTheScreen) {
 TEST_F(GuideTest, ATweezersThatBobsAsItWaitsIsStillCarriedToItsWork) {
   // Waiting, a tool may drift a little as it settles or bobs: the hand goes on carrying its copy to the
   // first worm rather than starting again, pressing, at every look.
-  OpenStage("LadyChar", 1.5f, {"StitchesFrame/Stitches"}, {"EyeWorm"});
-  Pass(2);
-  Grab("EyeWorm/CutterRest/Cutter");
-  DragTo(At("Lady/Ailments/Worms/Lump")->Position());
-  Release();
-  const std::string tool = "EyeWorm/ClipperRest/Clipper";
-  for (float waited = 0; waited < 12 && !(At<ToolDrag>(tool) && At<ToolDrag>(tool)->Follows());
-       waited += kStep)
-    Steps();
+  const std::string tool = OpenTheLadysWorms();
   Object& tweezers = *At(tool);
   const Vec3 home = tweezers.LocalPosition();
   const Vec3 worm = At<ToolDrag>(tool)->Job().targets().front();
