@@ -567,5 +567,95 @@ TEST_F(PaintingTest, OneCarefulPassAlongTheMiddleOfTheWorkPaintsIt) {
   }
 }
 
+TEST_F(PaintingTest, EachLipstickAndBrowPencilPaintsUnderItsDrawnTip) {
+  // Held over its work, a tool paints where its tip is drawn: the texels that a short stroke changes lie
+  // round the point that its picture reaches farthest along it, within a few screen pixels. Each tool is
+  // drawn with its handle 55 degrees below the x axis of its own frame, and its tip the other way.
+  const struct {
+    const char *scene, *before, *stage, *tool;
+  } tools[] = {
+      {"Witch2", "NoseJob", "Lipstick", "Lipstick/Lipstick"},
+      {"FatGirl2", "EyeShadow", "Lipstick", "Lipstick/Lipstick"},
+      {"2.ArmyFemaleAva", "HairStyle", "Lipstick", "Lipstick/Lipstick"},
+      {"2.ArmyFemale2", "EyeStep", "Lipstick", "Lipstick/Lipstick"},
+      {"LadyChar2Makeover", "NoseJob", "Lipstick", "Lipstick/Lipstick"},
+      {"TribeGirl2", "HairCut", "Lipstick", "Lipstick/Lipstick"},
+      {"RockStar2", "HairPaint", "EyeBrows", "EyeBrows/Brush"},
+      {"LadyChar2Makeover", "NoseJob", "EyeBrows", "EyeBrows/Brush"},
+      {"2.ArmyChar", "LipsOffer", "EyeBrows", "EyeBrows/BrushRest/Brush"},
+      {"2.ArmyFemale2", "EyeStep", "EyeBrows", "EyeBrows/BrushRest/Brush"},
+      {"Alexa2", "EyeShadow", "EyeBrows", "EyeBrows/Brush"},
+      {"E_RockStar2", "LiceOffer", "EyeBrows", "EyeBrows/Brush"},
+      {"LadyChar2", "EyeShadow", "EyeBrows", "EyeBrows/Brush"},
+  };
+  // The solid point of the tool's pictures farthest towards its tip.
+  const auto drawn_tip = [](const Object& tool) {
+    const Vec3 ahead = glm::normalize(Vec3(tool.LocalToWorld() * glm::vec4(-0.574f, 0.819f, 0, 0)));
+    std::vector<Ref<SpriteRenderer>> pictures;
+    tool.Collect(pictures);
+    std::optional<Vec3> tip;
+    for (const auto& picture : pictures) {
+      if (!picture->sprite || picture->color.a <= 0) continue;
+      const Rect& rect = picture->sprite->rect;
+      const Plane& alpha = Assets().AlphaOf(picture->sprite);
+      const Rect drawn = picture->WorldBounds();
+      for (float y = drawn.min.y; y < drawn.max.y; y += 0.003f) {
+        for (float x = drawn.min.x; x < drawn.max.x; x += 0.003f) {
+          const Vec3 at(x, y, 0);
+          const Vec2 local(picture->object().WorldToLocal(at));
+          if (!rect.Contains(local)) continue;
+          const glm::ivec2 texel((local - rect.min) / rect.Size() * Vec2(alpha.width - 1, alpha.height - 1));
+          if (alpha.At(texel.x, texel.y) > 127 && (!tip || dot(at, ahead) > dot(*tip, ahead))) tip = at;
+        }
+      }
+    }
+    return tip.value();
+  };
+  for (const auto& [scene, before, stage, name] : tools) {
+    SCOPED_TRACE(fmt::format("{} {}", scene, stage));
+    Scenes().Load(scene);
+    Steps(2);
+    At(before)->SetActive(false);
+    At(stage)->SetActive(true);
+    for (float waited = 0; waited < 8 && !At<ToolDrag>(name); waited += kStep) Steps();
+    ASSERT_TRUE(At<ToolDrag>(name));
+    const RubmaskAsset::Rubmask& card = *At<RubmaskAsset::Rubmask>(std::string(stage) + "/Card");
+    Vec3 low(99), high(-99);
+    const Plane& counted = card.CountedTexels();
+    for (int y = 0; y < counted.height; ++y) {
+      for (int x = 0; x < counted.width; ++x) {
+        if (!counted.At(x, y)) continue;
+        low = glm::min(low, card.TexelToWorld(x, y));
+        high = glm::max(high, card.TexelToWorld(x, y));
+      }
+    }
+    const Vec3 middle = (low + high) / 2.f;
+    Grab(name);
+    DragTo(middle);
+    Pass(0.6f);  // until a pencil that wiggles in hand has leaned
+    DragTo(middle);
+    const Vec3 tip = drawn_tip(*At(name));
+
+    // A stroke a little to either side of there, fast enough to paint in every frame.
+    const Plane was = card.RenderTexture();
+    for (const float along : {-0.04f, -0.02f, 0.f, 0.02f, 0.04f}) DragTo(middle + Vec3(along, 0, 0));
+    Release();
+    // What it changed lies evenly round the tip, the stroke's length to either side: the stroke is made
+    // across the middle of the card, so that its edges, where they cut the stroke off, cut off as much on
+    // either side.
+    const Plane& now = card.RenderTexture();
+    Vec2 low_changed(1e6f), high_changed(-1e6f);
+    for (int y = 0; y < now.height; ++y) {
+      for (int x = 0; x < now.width; ++x) {
+        if (now.At(x, y) == was.At(x, y)) continue;
+        low_changed = glm::min(low_changed, OnScreen(card.TexelToWorld(x, y)));
+        high_changed = glm::max(high_changed, OnScreen(card.TexelToWorld(x, y)));
+      }
+    }
+    ASSERT_LE(low_changed.x, high_changed.x) << "the stroke painted nothing";
+    EXPECT_LT(distance((low_changed + high_changed) / 2.f, OnScreen(tip)), 4) << "screen pixels";
+  }
+}
+
 }  // namespace
 }  // namespace spruce
