@@ -1399,12 +1399,14 @@ TEST_F(GuideTest, RubsABareFingerOverWhatIsLeftOfItsCardUntilItIsPressed) {
   }
   EXPECT_GT(distance(low, high), 1);
 
-  // A finger that has pressed has nothing more to learn.
+  // A finger that has only tapped is shown again once it has rested as long as a tool put back unused.
   Press(OnScreen(Vec3(HandAt(), 0)));
   Steps();
   EXPECT_FALSE(Shown());
   Release();
-  EXPECT_EQ(ShowsWithin(Guide::kReminderWait + 1), std::nullopt);
+  const std::optional<float> again = ShowsWithin(Guide::kReminderWait + 1);
+  ASSERT_TRUE(again);
+  EXPECT_GE(*again, Guide::kReminderWait - 0.2f);
 }
 
 TEST_F(GuideTest, TheRangersOldHairIsRubbedByAHandThatNeverRestsAndFollowingItOnceRubsItAllOff) {

@@ -835,11 +835,13 @@ void Guide::Update() {
     return true;
   });
   if (Pointer().Pressed()) {
-    // A tool is watched until its stage is done with it; a bare finger has nothing more to learn.
+    // A tool, or a bare finger pressed while its hand shows, is watched until its stage is done with it: a
+    // tap that leaves the work undone is shown again, after the longer wait.
     const Ref<Object> pressed = PointerTargetAt(Pointer().Position());
     if (const Ref<ToolDrag> drag = pressed ? pressed->Get<ToolDrag>() : nullptr)
       pressed_[TopicOf(*pressed)] = drag;
-    if (shown_ && !dynamic_cast<const ToolDrag*>(shown_->worker.Get())) learnt->topics.insert(shown_->topic);
+    if (shown_ && !dynamic_cast<const ToolDrag*>(shown_->worker.Get()))
+      pressed_[shown_->topic] = shown_->worker;
   }
   if (Pointer().Held() || !Scenes().SceneStarted()) {
     resting_.clear();
